@@ -1,0 +1,44 @@
+// Feeds any bytes to the language file reader and checks the table it
+// builds: keys and texts paired, within their columns, first key wins.
+#include "LangFile.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const LangTable table = parseLangFile(bytes);
+    check(table.codes.size() == table.texts.size());
+    check(table.name.size() <= 17);
+    for (int i = 0; i < table.size(); ++i) {
+        const QString &key = table.codes.at(i);
+        const QString &text = table.texts.at(i);
+        check(key.size() <= 19 && key == key.trimmed());
+        check(text.size() <= 99 && text == text.trimmed());
+        if (i < 64)
+            check(table.lookup(key) == table.texts.at(table.codes.indexOf(key)));
+    }
+    const QString missing = QStringLiteral("\x01no such key");
+    check(table.lookup(missing) == missing);
+
+    // the device entry point reads the same table
+    QBuffer buffer(&bytes);
+    LangTable fromDevice;
+    check(readLangFile(buffer, &fromDevice));
+    check(fromDevice.codes == table.codes && fromDevice.texts == table.texts);
+    return 0;
+}

@@ -1,0 +1,64 @@
+// Feeds any bytes to the text title reader, with the widest-lines table and
+// its too-wide check switched on, and checks what it hands back.
+#include "TextReader.h"
+#include "TitleFile.h"
+#include "TitleLine.h"
+#include "WidestLines.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                     qsizetype(size));
+
+    TextReader reader;
+    WidestLines widest;
+    auto width = [](const QString &text) { return int(text.size()) * 7; };
+    reader.setWidestLines(&widest, width, width, 200);
+
+    int titles = 0;
+    int lastDone = 0;
+    reader.setTitleHandler([&](const TextTitle &t) {
+        ++titles;
+        check(t.gridRow == titles && t.fileLine == titles);
+        check(t.lineCount() >= 1 && t.lineCount() <= TextTitle::kMaxLines);
+        check(t.display.size() == t.grid.size());
+    });
+    reader.setProblemHandler([&](const QString &p) {
+        check(p == WidestLines::tooWideText(titles));
+    });
+    reader.setProgressHandler([&](int done, int total) {
+        check(done == lastDone + 1 && done <= total);
+        lastDone = done;
+    });
+
+    const TextReadResult result = reader.readData(bytes);
+    check(result.opened);
+    check(result.titles == titles && result.totalLines == titles);
+    check(result.utf8 == TitleFile::isUtf8(bytes));
+    check(result.linesPerTitle >= 1 && result.linesPerTitle <= TextTitle::kMaxLines);
+    for (int i = 1; i < WidestLines::kEntries; ++i)
+        check(widest.lengs()[i] < widest.lengs()[i - 1] || widest.lengs()[i] == 0);
+
+    // The whole input as one raw line, as a settings line would be formed.
+    TitleLineForm form;
+    const QString line = QString::fromLatin1(bytes);
+    const QString formed = form.form(line);
+    check(!formed.contains(QLatin1Char('\t')));
+    titleDisplayText(formed);
+    return 0;
+}

@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QPointer>
+#include <QStringList>
+#include <QTime>
+#include <QWidget>
+
+class FaderWidget;
+class QLabel;
+class QMainWindow;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class butToolC;
+class diaExitSkin;
+class menuSkin;
+
+// A bounded setting: integer bounds, default and value; real bounds, step,
+// default and value. Fields a setting does not use stay zero.
+struct objMinMax
+{
+    int mini = 0;
+    int maxi = 0;
+    int val0 = 0;
+    int valu = 0;
+    double dmin = 0.0;
+    double dmax = 0.0;
+    double dstp = 0.0;
+    double dbas = 0.0;
+    double dval = 0.0;
+};
+
+// The screen, in pixels.
+struct objScreens
+{
+    int widt = 0; // desktop width
+    int heig = 0; // desktop height (less the taskbar when it is shown)
+    int midW = 0; // widt / 2
+    int midH = 0; // heig / 2
+    int basW = 0; // widt - 2: the widest a display frame may be
+    int basH = 0; // heig - 2
+};
+
+// Style and geometry of one display line.
+struct objRows
+{
+    bool show = false; // the line is displayed
+    QString text;      // rich text on the line
+    QFont font;
+    QColor colB;       // background
+    QColor colF;       // text
+    QColor colO;       // outline
+    int x = 0;         // left edge inside the frame
+    int y = 0;         // top edge inside the frame
+    int widt = 0;
+    int heig = 0;      // 0 while hidden
+    int spac = 0;      // gap below the line (-20 .. 200); 0 while hidden
+    int savH = 0;      // copy of the height
+    int savS = 0;      // spacing kept while hidden
+    int hori = 0;      // <0 left, 0 centre, >0 right
+    int vert = 0;      // >0 top, 0 centre, <0 bottom
+    int outl = 0;      // outline thickness (0 .. 30)
+    double rota = 0.0; // degrees, positive clockwise (-5.0 .. 5.0)
+};
+
+// The application: the fullscreen background and the holder of all state.
+// Operations live in the file named after their area (Kelvo_winMain_Wind.cpp ...).
+class winMain : public QWidget
+{
+    Q_OBJECT
+public:
+    winMain();
+    ~winMain() override;
+
+    // ------------------------------------------------------------ state (Kelvo_winMain.cpp)
+    void fApplInit();
+
+    objMinMax objRowsNumb; // number of display lines
+    objMinMax objRowsWidt; // width of the display lines
+    objMinMax objRowsHeig; // height of one display line
+    objMinMax objRowsSpac; // spacing below a display line
+    objMinMax objRowsRota; // rotation in degrees
+    objMinMax objRowsOutl; // outline thickness
+    objScreens objWind;    // screen geometry
+    objRows objRow0, objRow1, objRow2, objRow3, objRow4; // all lines, lines 1 to 4
+
+    bool g1rst;            // no title file chosen since start-up
+    int gAcce;             // timer speed offset, ms per tick (-50 .. 800)
+    bool gAuto;            // a SubRip file is played by the timer
+    bool gBackDial;        // line background colour picker open
+    QString gClokStyl;     // wall clock style sheet
+    bool gColoDial;        // text colour picker open
+    QString gColoGray;     // grid text colour of hidden display lines
+    int gConf;             // settings in force: 0 default, 1 general, 2 the file's own
+    int gEditTextColu[99], gEditTextLine[99], gEditTextRows[99]; // undo memory
+    QString gEditTextNewx[99], gEditTextOldx[99];               // undo memory texts
+    QColor gErroBack;      // problem rows in the file info window
+    QColor gErroColo;
+    bool gExitDial;        // quit dialog open
+    QString gExplDisa;     // style of choices that cannot be made
+    QString gExplStyl;     // style of small explanation labels
+    QString gFile;         // full path of the loaded title file
+    bool gFileDial;        // file picker open
+    bool gFileEnco;        // true Latin-1, false UTF-8
+    QString gFileErro;     // problems of the title file, each preceded by "|"
+    bool gInfoDial;        // file info window open
+    int gFileMaxiChar[9], gFileMaxiColo[9], gFileMaxiGrid[9]; // widest lines
+    int gFileMaxiLeng[9], gFileMaxiLine[9], gFileMaxiRows[9];
+    int gFileMaxiColu[4];  // widest grid width per text column
+    bool gFontDial;        // font picker open
+    QString gGriCStyl;     // grid table style sheet
+    QString gGridBack;     // grid background colour
+    QString gGridColo;     // grid text colour
+    bool gGridColoDark;    // dark grid style chosen
+    int gGridCols;         // text lines of the longest title (1 .. 4)
+    bool gGridDial;        // grid font picker open
+    bool gGridEdit;        // editing allowed (false while the timer runs)
+    bool gGridEditSave;    // the edit dialog was confirmed
+    QFont gGridFont;
+    int gGridNext;         // grid row marked as the next title
+    int gGridModi;         // edits in the undo memory
+    int gGridRowsHeig;     // grid row height, px
+    bool gGridSave;        // edited and not yet saved
+    QString gGridSele;     // grid selection colour
+    bool gGridShow;        // the grid is shown (a file is loaded)
+    bool gHelpDial;        // help window open
+    QString gHideStyl;     // covers of unused lines in the settings window
+    QString gHome;         // settings folder, ending in "/"
+    bool gInit;            // the playback timer exists
+    int gJump;             // jump at the next tick, ms (negative backward)
+    double gJumpBase;      // one jump, seconds
+    int gLang;             // 0 built-in English, 1 the other language file
+    QStringList gLangCode, gLangText; // keys and texts of the language file
+    bool gLogo;            // the splash logo is on show
+    bool gManu;            // manual stepping active
+    QString gOutlColo;     // outline colour fall-back
+    bool gOutlDial;        // outline colour picker open
+    bool gPlay;            // the playback timer runs
+    int gPuls;             // playback timer interval, ms
+    QString gPulsStyl;     // speed and jump read-out style
+    int gShed;             // style commands act on: 0 all lines, 1 .. 4 one line
+    int gRows;             // grid row of the title in play
+    QString gRowsBack;     // line background colour fall-back / last chosen
+    QString gRowsColo;     // line text colour fall-back / last chosen
+    QFont gRowsFont;       // font of all lines
+    int gRowsHcen, gRowsVcen; // centre of the display frame
+    int gRowsMaxi;         // index of the last grid row
+    bool gSecoText;        // a one-line title shows on line 2
+    bool gSecoItal;        // second lines in italic
+    bool gSett;            // the settings window may be opened
+    bool gSettFile;        // a settings file exists for the title file
+    bool gSettGene;        // a general settings file exists
+    int gSettHeig, gSettLefx, gSettTopy, gSettWidt; // settings window tabs
+    bool gSettShow;        // settings window shown
+    bool gShedStat;        // statistics shown in the Advanced tab
+    bool gShow;            // the next step shows a title (else the empty one)
+    bool gShowButt;        // the last step was a next step
+    bool gSrtx;            // the loaded file is a SubRip file
+    QString gSrtxStop;     // time out of the last SubRip title
+    QString gSystFontFami; // family of every interface font
+    QString gTestStyl, gTestFramStyl; // test card styles
+    bool gTest;            // test card shown
+    QString gTimeStyl;     // timer read-out style
+    QString gVers;         // program version
+    bool gWarn;            // a problem was added since the reader cleared it
+    QString gWindBack;     // screen colour
+    bool gWindDial;        // screen colour picker open
+    bool gWork;            // a title file is loaded
+    QFile oConf, oFile, oFlog, oHelp, oLang; // files in use
+    QTime timAuto, timStar, timStop, timSystPuls; // playback clock and title times
+    QTimer *tmrClok;       // one-second wall clock; paces the splash
+    QTimer *tmrAuto;       // playback timer
+    QPointer<FaderWidget> faderWidget; // the splash fader, if any
+
+    // ------------------------------------------------------------ window (Kelvo_winMain_Wind.cpp)
+    void fWindStyle();
+    void fWindCrea();
+    void fWindLogo();
+    void fWindLogoFade();
+    void fWindLogoHide();
+    void fWindInit();
+    void fWindBack();
+    void fWindClear();
+
+    QMainWindow *winFram;  // the fullscreen window
+    QWidget *winWind;      // the background, parent of everything on screen
+    QLabel *labLogo;       // splash logo
+
+public slots:
+    void fWindExitDial();
+    void fWindExit();
+    void fWindExitCanc();
+    void fWindExitClos();
+
+public:
+    QPointer<diaExitSkin> diaExit; // quit dialog while open
+    QRadioButton *radExitSavN, *radExitSavG, *radExitSavF;
+    QPushButton *butExitExit, *butExitCanc;
+
+    // ------------------------------------------------------------ keys (Kelvo_winMain_Keys.cpp)
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    // ------------------------------------------------------------ control bar (Kelvo_winMain_Menu.cpp)
+    void fMenuCrea();
+    void fMenuAdapt(int m);
+
+public slots:
+    void fMenuClok();
+
+public:
+    menuSkin *fraMenu;     // the control bar
+    QPushButton *butTestMenu;
+    butToolC *butExit, *butHelp, *butFile, *butSett;
+    QLabel *labClok;       // wall clock
+    butToolC *butRoll;
+    QLabel *labTime;       // timer read-out
+    butToolC *butProjUpup, *butProjDown, *butProjPlay, *butProjDece;
+    QLabel *texPuls, *labPuls; // speed caption and read-out
+    butToolC *butProjAcce, *butProjBack;
+    QLabel *texJump, *labJump; // jump caption and read-out
+    butToolC *butProjJump;
+    int iMenuTick;         // clock ticks since start-up
+
+    // ------------------------------------------------------------ language (Kelvo_winMain_Lang.cpp)
+    void fLangFileRead();
+    QString fL(const QString &sI) const;
+
+public slots:
+    void fLAll();
+};

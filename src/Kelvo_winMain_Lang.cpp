@@ -1,0 +1,45 @@
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaButt.h"
+#include "Kelvo_messSkin.h"
+#include "Kelvo_menuSkin.h"
+
+#include "LangFile.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+void winMain::fLangFileRead()
+{
+    const QString path = gLang == 1 ? langFileOther() : langFileBuiltIn();
+    LangTable table;
+    QString error;
+    if (!readLangFile(path, &table, &error)) {
+        // The texts in force stay; the operator learns which file failed and why.
+        messSkin box;
+        box.fMess(this, fraMenu, fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|"
+                      + error,
+                  fL("butOkOk"), QString());
+        return;
+    }
+    gLangCode = table.codes;
+    gLangText = table.texts;
+}
+
+QString winMain::fL(const QString &sI) const
+{
+    const int at = int(gLangCode.indexOf(sI));
+    return at < 0 || at >= gLangText.size() ? sI : gLangText.at(at);
+}
+
+void winMain::fLAll()
+{
+    fLangFileRead();
+    for (butToolC *b : {butExit, butFile, butHelp, butProjAcce, butProjBack, butProjDece,
+                        butProjDown, butProjJump, butProjPlay, butProjUpup, butRoll, butSett})
+        b->setText(fL(b->objectName()));
+    labClok->setToolTip(fL("labClok"));
+    labTime->setToolTip(fL("labTime"));
+    texJump->setText(fL("texJump"));
+    texPuls->setText(fL("texPuls"));
+}

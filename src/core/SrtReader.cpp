@@ -1,0 +1,365 @@
+#include "SrtReader.h"
+
+#include "TimeCode.h"
+#include "TitleFile.h"
+#include "TitleLine.h"
+#include "WidestLines.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QStringDecoder>
+
+namespace {
+
+const QString kArrow = QStringLiteral(" --> ");
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool digitsAt(const QString &sText, std::initializer_list<int> places)
+{
+    for (int i : places) {
+        if (!isDigit(sText[i]))
+            return false;
+    }
+    return true;
+}
+
+// Printable unless a control character or not assigned; a lone surrogate
+// half is no character at all.
+bool isPrintable(char32_t c)
+{
+    if (QChar::isSurrogate(c))
+        return false;
+    const QChar::Category cat = QChar::category(c);
+    return cat != QChar::Other_Control && cat != QChar::Other_NotAssigned;
+}
+
+} // namespace
+
+// One read of one file: the working values of the line-by-line checks.
+class SrtRun
+{
+public:
+    SrtRun(const SrtReader &reader, SrtReadResult &result) : m_reader(reader), m_result(result) {}
+
+    void run(const QString &sText);
+
+private:
+    enum Stru { Numb = 1, Hour = 2, Text1 = 3, Text4 = 6, Blan = 7 };
+
+    void problem(qint64 iLine, const QString &sWhat);
+    void stopped(int iLine);
+    void commit();
+    void recordLines(const SrtTitle &title);
+
+    int veriNumb(const QString &sText);
+    bool veriHour(const QString &sText);
+    void veriText(const QString &sText);
+    bool veriBlan(const QString &sText);
+    void takeTimes(const QString &sText);
+
+    const SrtReader &m_reader;
+    SrtReadResult &m_result;
+    TitleLineForm m_form; // tags carried within this file only
+    SrtTitle m_pend;      // the title being read; numberText "" when none
+    int m_rows = 0;       // file line number
+    int m_line = 0;       // title number so far
+    // Time out (HHMMSSmmm) of the last title that passed the time checks.
+    // It lives for one file: carried over to the next file it would report
+    // a file whose first title is not numbered 1 as starting too early.
+    int m_prev = 0;
+    int m_maxLines = 0;   // most text lines of any title so far
+};
+
+void SrtRun::problem(qint64 iLine, const QString &sWhat)
+{
+    if (m_reader.m_onProblem)
+        m_reader.m_onProblem(QStringLiteral("%1 (file line %2) - ").arg(iLine).arg(m_rows) + sWhat);
+}
+
+void SrtRun::stopped(int iLine)
+{
+    problem(iLine, QStringLiteral("STOPPED BEFORE END OF FILE"));
+    m_result.complete = false;
+}
+
+void SrtRun::commit()
+{
+    ++m_result.titles;
+    m_pend.gridRow = m_result.titles;
+    if (m_reader.m_onTitle)
+        m_reader.m_onTitle(m_pend);
+    recordLines(m_pend);
+    m_pend = SrtTitle();
+}
+
+void SrtRun::recordLines(const SrtTitle &title)
+{
+    if (!m_reader.m_widest)
+        return;
+    for (int t = 0; t < SrtTitle::kMaxLines; ++t) {
+        const QString &grid = title.lines[t];
+        const QString display = titleDisplayText(grid);
+        const int iGrid = m_reader.m_gridWidth ? m_reader.m_gridWidth(grid) : 0;
+        const int iLeng = m_reader.m_displayWidth ? m_reader.m_displayWidth(display) : 0;
+        const QString sProb = m_reader.m_widest->record(qMax(0, iGrid), iLeng, int(display.size()),
+                                                        title.gridRow, title.number, t + 3,
+                                                        m_reader.m_screenWidth);
+        if (!sProb.isEmpty()) {
+            m_result.warned = true;
+            if (m_reader.m_onProblem)
+                m_reader.m_onProblem(sProb);
+        }
+    }
+}
+
+int SrtRun::veriNumb(const QString &sText)
+{
+    if (sText.isEmpty()) {
+        problem(m_line, QStringLiteral("Title number · unexpected empty line"));
+        stopped(m_line);
+        return -1;
+    }
+    if (!isDigit(sText[0])) {
+        problem(m_line, QStringLiteral("Title number · expected: %1").arg(m_line));
+        stopped(m_line);
+        return -1;
+    }
+    bool bOk = false;
+    int iRead = sText.toInt(&bOk, 10);
+    if (!bOk)
+        iRead = 0;
+    // Wide enough for the number after the largest one a line can hold.
+    const qint64 iWant = m_line == 0 ? iRead : qint64(m_line) + 1;
+    if (iWant == iRead)
+        return iRead;
+    problem(iWant, QStringLiteral("Title number · read: %1, expected: %2").arg(iRead).arg(iWant));
+    m_result.warned = true;
+    return iRead;
+}
+
+bool SrtRun::veriHour(const QString &sText)
+{
+    if (m_line == 1)
+        m_prev = 0;
+    if (sText.isEmpty()) {
+        problem(m_line, QStringLiteral("Timecode · unexpected empty line"));
+        stopped(m_line);
+        return false;
+    }
+    if (sText.size() != SrtReader::kTimeLeng) {
+        problem(m_line, QStringLiteral("Timecode · wrong length (should be 29 char.)"));
+        stopped(m_line);
+        return false;
+    }
+
+    const char *sFail = nullptr;
+    if (!digitsAt(sText, {0, 1, 17, 18}))
+        sFail = "Timecode · wrong hours format";
+    else if (sText[2] != u':' || sText[19] != u':')
+        sFail = "Timecode · wrong separator, expected ':'";
+    else if (!digitsAt(sText, {3, 4, 20, 21}))
+        sFail = "Timecode · wrong minutes format";
+    else if (sText[5] != u':' || sText[22] != u':')
+        sFail = "Timecode · wrong separator, expected ':'";
+    else if (!digitsAt(sText, {6, 7, 23, 24}))
+        sFail = "Timecode · wrong seconds format";
+    else if (sText[8] != u',' || sText[25] != u',')
+        sFail = "Timecode · wrong separator, expected ','";
+    else if (!digitsAt(sText, {9, 10, 11, 26, 27, 28}))
+        sFail = "Timecode · wrong milliseconds format";
+    else if (QStringView(sText).mid(12, 5) != kArrow)
+        sFail = "Timecode · wrong 'time in' - 'time out' separator, expected ' --> '";
+    else {
+        const int iIn = TimeCode::orderKey(sText, 0);
+        const int iOut = TimeCode::orderKey(sText, 17);
+        if (iIn >= iOut)
+            sFail = "Timecode · time in >= time out";
+        else if (iIn < m_prev)
+            sFail = "Timecode · time in < previous time out";
+        else
+            m_prev = iOut;
+    }
+    if (sFail) {
+        problem(m_line, QString::fromUtf8(sFail));
+        m_result.warned = true;
+    }
+    return true;
+}
+
+void SrtRun::veriText(const QString &sText)
+{
+    int iChar = 0; // characters, not UTF-16 units: an emoji is one
+    int iBad = 0;
+    for (auto it = sText.cbegin(), end = sText.cend(); it != end; ++it) {
+        char32_t c = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != end && (it + 1)->isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        }
+        ++iChar;
+        if (iBad == 0 && !isPrintable(c))
+            iBad = iChar;
+    }
+    if (iChar > SrtReader::kTextMaxi) {
+        problem(m_line, QStringLiteral("Text line · line length > 99 char."));
+        m_result.warned = true;
+    } else if (iBad > 0) {
+        problem(m_line, QStringLiteral("Text line · non-printable character (at %1)").arg(iBad));
+        m_result.warned = true;
+    }
+}
+
+bool SrtRun::veriBlan(const QString &sText)
+{
+    if (sText.isEmpty())
+        return true;
+    problem(m_line, QStringLiteral("Line break not found, empty line expected"));
+    stopped(m_line);
+    return false;
+}
+
+// Time in and time out are the parts before and after the first arrow; a
+// line without one keeps its fixed places, so the title still has times.
+void SrtRun::takeTimes(const QString &sText)
+{
+    const int iArro = sText.indexOf(kArrow);
+    if (iArro < 0) {
+        m_pend.timeIn = sText.left(12);
+        m_pend.timeOut = sText.mid(17);
+        return;
+    }
+    const int iFrom = iArro + kArrow.size();
+    const int iNext = sText.indexOf(kArrow, iFrom);
+    m_pend.timeIn = sText.left(iArro);
+    m_pend.timeOut = iNext < 0 ? sText.mid(iFrom) : sText.mid(iFrom, iNext - iFrom);
+}
+
+void SrtRun::run(const QString &sText)
+{
+    const qsizetype iSize = sText.size();
+    qsizetype iPos = 0;
+    int iStru = Numb;
+    while (iPos < iSize) {
+        ++m_rows;
+        if (m_reader.m_onProgress)
+            m_reader.m_onProgress(m_rows, m_result.totalLines);
+        if (iStru == Numb && !m_pend.numberText.isEmpty())
+            commit();
+
+        qsizetype iEnd = sText.indexOf(u'\n', iPos);
+        if (iEnd < 0)
+            iEnd = iSize;
+        const QString sLine = QStringView(sText).mid(iPos, iEnd - iPos).trimmed().toString();
+        iPos = iEnd + 1;
+
+        if (iStru == Numb) {
+            const int iNumb = veriNumb(sLine);
+            if (iNumb < 0)
+                break;
+            m_line = iNumb;
+            m_pend.number = iNumb;
+            m_pend.numberText = sLine;
+            iStru = Hour;
+        } else if (iStru == Hour) {
+            if (!veriHour(sLine))
+                break;
+            takeTimes(sLine);
+            iStru = Text1;
+        } else if (iStru <= Text4) {
+            const int n = iStru - Text1;
+            if (sLine.isEmpty()) {
+                m_pend.lines[n].clear();
+                iStru = Numb;
+            } else {
+                m_pend.lines[n] = m_form.form(sLine);
+                veriText(m_pend.lines[n]);
+                m_maxLines = qMax(m_maxLines, n + 1);
+                ++iStru;
+            }
+        } else {
+            if (!veriBlan(sLine))
+                break;
+            iStru = Numb;
+        }
+    }
+    if (!m_pend.numberText.isEmpty()) {
+        m_result.lastTimeOut = m_pend.timeOut;
+        commit();
+    }
+    // Used as a divisor and a count of display lines: never 0.
+    m_result.linesPerTitle = qMax(1, m_maxLines);
+}
+
+QString SrtTitle::cell(int column) const
+{
+    if (column == 1)
+        return timeIn;
+    if (column == 2)
+        return timeOut;
+    const int t = column - 3;
+    return t >= 0 && t < kMaxLines ? lines[t] : QString();
+}
+
+void SrtReader::setWidestLines(WidestLines *table, Measure gridWidth, Measure displayWidth,
+                               int screenWidth)
+{
+    m_widest = table;
+    m_gridWidth = std::move(gridWidth);
+    m_displayWidth = std::move(displayWidth);
+    m_screenWidth = screenWidth;
+}
+
+SrtReadResult SrtReader::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SrtReadResult result;
+        result.openError = file.errorString();
+        return result;
+    }
+    return read(file);
+}
+
+SrtReadResult SrtReader::read(QIODevice &device)
+{
+    if (!device.isReadable()) {
+        SrtReadResult result;
+        result.openError = device.errorString();
+        return result;
+    }
+    return readData(device.readAll());
+}
+
+// The file is taken whole and looked at three times: the encoding, the line
+// count, then the lines themselves.
+SrtReadResult SrtReader::readData(const QByteArray &data)
+{
+    SrtReadResult result;
+    result.opened = true;
+    result.utf8 = TitleFile::isUtf8(data);
+    result.totalLines = TitleFile::lineCount(data);
+    if (m_onStart)
+        m_onStart(result.utf8, result.totalLines);
+    if (m_widest)
+        m_widest->reset();
+
+    // Read as a text-mode read sees it: every carriage return dropped. The
+    // UTF-8 decoder leaves out a leading byte-order mark; stateless, so a
+    // sequence cut off at the end still gives a replacement character.
+    QString sText;
+    if (result.utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        sText = decoder.decode(data);
+    } else {
+        sText = QString::fromLatin1(data);
+    }
+    sText.remove(u'\r');
+
+    SrtRun run(*this, result);
+    run.run(sText);
+    return result;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// Shared set-up for the widget tests: a private home, working and runtime
+// folder for every test program, so no test touches a real ~/.kelvo, and a
+// helper that answers modal boxes by clicking a button by its text.
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <functional>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace kelvotest {
+
+// Call first in main(), before the application object exists.
+inline QTemporaryDir &fSandbox()
+{
+    static QTemporaryDir dir;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        QDir(dir.path()).mkpath("home");
+        QDir(dir.path()).mkpath("work");
+        QDir(dir.path()).mkpath("run");
+        QFile::setPermissions(dir.path() + "/run",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", (dir.path() + "/home").toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (dir.path() + "/run").toLocal8Bit());
+        QDir::setCurrent(dir.path() + "/work");
+    }
+    return dir;
+}
+
+// The button of the active modal box whose text is sText, or null.
+inline QAbstractButton *fModalButton(const QString &sText)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return nullptr;
+    for (QAbstractButton *b : modal->findChildren<QAbstractButton *>())
+        if (b->text() == sText)
+            return b;
+    return nullptr;
+}
+
+// Arranges for the next modal box to be answered with the button sText;
+// *pSeen receives the box's widget (as it was when answered) for checks.
+inline void fAnswerModal(const QString &sText, QPointer<QWidget> *pSeen = nullptr,
+                         std::function<void(QWidget *)> inspect = {})
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, sText, pSeen, inspect]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        QAbstractButton *b = fModalButton(sText);
+        if (!b)
+            return;
+        if (pSeen)
+            *pSeen = modal;
+        if (inspect)
+            inspect(modal);
+        poll->stop();
+        poll->deleteLater();
+        b->click();
+    });
+    poll->start();
+}
+
+} // namespace kelvotest
+
+// Main for widget tests: sandbox first, then the usual QtTest main.
+#define KELVO_UI_TEST_MAIN(TestObject)                                                   \
+    int main(int argc, char **argv)                                                      \
+    {                                                                                    \
+        kelvotest::fSandbox();                                                           \
+        QApplication app(argc, argv);                                                    \
+        QApplication::setStyle("Fusion");                                                \
+        TestObject tc;                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                       \
+        return QTest::qExec(&tc, argc, argv);                                            \
+    }

@@ -1,0 +1,292 @@
+// The skinned dialog family and the message box: placement beside the
+// control bar, dragging, Escape and key forwarding, size rules.
+#include "Kelvo_diaSkin.h"
+#include "Kelvo_messSkin.h"
+#include "kelvo_uitest.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+class KeySink : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        // The modifier's own press (sent by QTest with a modifier) is not of interest.
+        if (e->key() != Qt::Key_Control && e->key() != Qt::Key_Shift)
+            keys.append(e->key());
+    }
+};
+
+// A screen-sized background with a 236 x 40 bar at (x, y).
+struct Stage
+{
+    KeySink back;
+    QFrame *bar;
+    Stage(int x, int y)
+    {
+        back.setGeometry(0, 0, 1920, 1080);
+        bar = new QFrame(&back);
+        bar->setGeometry(x, y, 236, 40);
+    }
+};
+
+void fMoveMouse(QWidget *w, QPoint local)
+{
+    QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+void fPressMouse(QWidget *w, QPoint local)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+} // namespace
+
+class tst_skin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void calcPos_data();
+    void calcPos();
+    void dragEverySecondMove();
+    void dragStopsAtEdges();
+    void escapeAndKeys();
+    void confIgnoresEscape();
+    void infoGrips();
+    void messGeometry_data();
+    void messGeometry();
+    void messButtons();
+};
+
+void tst_skin::calcPos_data()
+{
+    QTest::addColumn<int>("barY");
+    QTest::addColumn<int>("expectedTop");
+    // Bar in the lower half: bottom edge of the window on the bar's top edge.
+    QTest::newRow("bar at the bottom") << 1039 << 1039 - 150;
+    // Bar in the upper half: one pixel below the bar's bottom edge.
+    QTest::newRow("bar at the top") << 20 << 20 + 40;
+    QTest::newRow("bar just below the middle") << 541 << 541 - 150;
+    QTest::newRow("bar on the middle line") << 540 << 540 + 40;
+}
+
+void tst_skin::calcPos()
+{
+    QFETCH(int, barY);
+    QFETCH(int, expectedTop);
+    Stage stage(842, barY);
+    QCOMPARE(fCalcPosX(300), 810);
+    QCOMPARE(fCalcPosY(150, stage.bar), expectedTop);
+    diaSkin dia(&stage.back, stage.bar, "Title", 300, 150, -1, -1);
+    QCOMPARE(dia.geometry(), QRect(810, expectedTop, 300, 150));
+    QVERIFY(!dia.isVisible());
+    QCOMPARE(dia.labTitl->text(), QString("Title"));
+}
+
+void tst_skin::dragEverySecondMove()
+{
+    Stage stage(842, 1039);
+    stage.back.show();
+    diaSkin dia(&stage.back, stage.bar, "Drag", 300, 150, 100, 100);
+    dia.show();
+    fPressMouse(&dia, QPoint(50, 50));
+    QList<QPoint> places;
+    for (int i = 1; i <= 10; ++i) {
+        fMoveMouse(&dia, QPoint(50 + 1, 50)); // one pixel right of the last position, each time
+        places.append(dia.pos());
+    }
+    int moves = 0;
+    for (int i = 1; i < places.size(); ++i)
+        moves += places.at(i) != places.at(i - 1) ? 1 : 0;
+    moves += places.first() != QPoint(100, 100) ? 1 : 0;
+    QCOMPARE(moves, 5);
+}
+
+void tst_skin::dragStopsAtEdges()
+{
+    Stage stage(842, 1039);
+    stage.back.show();
+    diaSkin dia(&stage.back, stage.bar, "Drag", 300, 150, 100, 100);
+    dia.show();
+    fPressMouse(&dia, QPoint(10, 10));
+    fMoveMouse(&dia, QPoint(-500, -500));
+    fMoveMouse(&dia, QPoint(-500, -500));
+    QCOMPARE(dia.pos(), QPoint(1, 1));
+    fPressMouse(&dia, QPoint(10, 10));
+    fMoveMouse(&dia, QPoint(5000, 10));
+    fMoveMouse(&dia, QPoint(5000, 10));
+    QCOMPARE(dia.x() + dia.width(), 1919); // right edge on the desktop's last column
+}
+
+void tst_skin::escapeAndKeys()
+{
+    Stage stage(842, 1039);
+    stage.back.show();
+    diaSkin dia(&stage.back, stage.bar, "Keys", 300, 150, -1, -1);
+    dia.show();
+    QSignalSpy closed(&dia, &diaSkin::sClosed);
+    QTest::keyClick(&dia, Qt::Key_X);
+    QTest::keyClick(&dia, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(stage.back.keys, QList<int>({int(Qt::Key_X), int(Qt::Key_Q)}));
+    QCOMPARE(closed.count(), 0);
+    QTest::keyClick(&dia, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!dia.isVisible());
+    QVERIFY(!stage.back.keys.contains(Qt::Key_Escape));
+
+    // The close button does the same as Escape.
+    diaSkin other(&stage.back, stage.bar, "Close", 300, 150, -1, -1);
+    other.show();
+    QSignalSpy closedOther(&other, &diaSkin::sClosed);
+    auto *clos = other.findChild<QToolButton *>("butClos");
+    QVERIFY(clos);
+    QCOMPARE(clos->geometry(), QRect(300 - 22, 7, 16, 16));
+    clos->click();
+    QCOMPARE(closedOther.count(), 1);
+    QVERIFY(!other.isVisible());
+}
+
+void tst_skin::confIgnoresEscape()
+{
+    Stage stage(842, 1039);
+    stage.back.show();
+    diaConfSkin conf(&stage.back, stage.bar, "Which?", 300, 150, -1, -1);
+    QVERIFY(conf.isWindow());
+    QVERIFY(conf.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!conf.findChild<QToolButton *>("butClos"));
+    conf.show();
+    QSignalSpy closed(&conf, &diaConfSkin::sClosed);
+    QTest::keyClick(&conf, Qt::Key_Escape);
+    QVERIFY(conf.isVisible());
+    QCOMPARE(closed.count(), 0);
+
+    diaExitSkin exit(&stage.back, stage.bar, "Quit", 300, 150, -1, -1);
+    exit.show();
+    QSignalSpy exitClosed(&exit, &diaExitSkin::sClosed);
+    QTest::keyClick(&exit, Qt::Key_Escape);
+    QCOMPARE(exitClosed.count(), 1);
+    QVERIFY(!exit.isVisible());
+}
+
+void tst_skin::infoGrips()
+{
+    Stage stage(842, 1039);
+    stage.back.show();
+    diaInfoSkin info(&stage.back, stage.bar, "Info", 600, 308, -1, -1);
+    auto *table = new QTableWidget(&info);
+    table->setGeometry(5, 30, 590, 308 - 33);
+    info.show();
+    const int top = info.y();
+
+    // Bottom grip pulled up: smaller, but never below 164.
+    fPressMouse(&info, QPoint(100, 306));
+    QVERIFY(info.bSizB);
+    fMoveMouse(&info, QPoint(100, 306 - 100));
+    QCOMPARE(info.height(), 208);
+    QCOMPARE(table->height(), 208 - 33);
+    QCOMPARE(info.y(), top);
+    fMoveMouse(&info, QPoint(100, 206 - 100));
+    QCOMPARE(info.height(), 208); // 108 would be below the minimum: nothing happens
+
+    // Top grip pulled up: taller upwards, never above 308.
+    fPressMouse(&info, QPoint(100, 2));
+    QVERIFY(info.bSizT);
+    fMoveMouse(&info, QPoint(100, 2 - 50));
+    QCOMPARE(info.height(), 258);
+    QCOMPARE(info.y(), top - 50);
+    fMoveMouse(&info, QPoint(100, 2 - 100));
+    QCOMPARE(info.height(), 258);
+    QCOMPARE(info.fraSizB->geometry(), QRect(0, 258 - 5, 600, 5));
+}
+
+void tst_skin::messGeometry_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("two lines") << "Are you sure you want|to close the current file?" << 86
+                               << "to close the current file?";
+    QTest::newRow("widest is the second of three")
+        << "Short|A much longer middle line of text here|End" << 104
+        << "A much longer middle line of text here";
+    QTest::newRow("short") << "OK?" << 68 << "OK?";
+    QTest::newRow("empty") << "" << 68 << "";
+    QTest::newRow("parts beyond five are dropped")
+        << "a|b|c|d|e|a much longer sixth line that is not shown" << 140 << "a";
+}
+
+void tst_skin::messGeometry()
+{
+    QFETCH(QString, message);
+    QFETCH(int, height);
+    QFETCH(QString, widest);
+    QFont font(QApplication::font().family());
+    font.setPointSize(11);
+    int lW = int(QFontMetrics(font).horizontalAdvance(widest) / 1.25);
+    lW += lW % 2;
+    const QSize size = messSkin::fMessSize(message);
+    QCOMPARE(size.height(), height);
+    QCOMPARE(size.width(), qMax(lW + 20, 180));
+
+    Stage stage(842, 1039);
+    QPointer<QWidget> seen;
+    QRect geometry;
+    QString text;
+    kelvotest::fAnswerModal("OK", &seen, [&](QWidget *box) {
+        geometry = box->geometry();
+        text = static_cast<messSkin *>(box)->labMess->text();
+    });
+    messSkin box;
+    QVERIFY(box.fMess(&stage.back, stage.bar, message, "OK", QString()));
+    QCOMPARE(geometry.size(), size);
+    QCOMPARE(geometry.bottom() + 1, 1039); // just above the bar
+    QCOMPARE(geometry.x(), (1920 - size.width()) / 2);
+    QCOMPARE(text.count('\n'), qMin(int(message.count('|')), 4));
+}
+
+void tst_skin::messButtons()
+{
+    Stage stage(842, 1039);
+    // One button: centred, answers true.
+    int lone = -1;
+    kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *box) {
+        auto *m = static_cast<messSkin *>(box);
+        lone = m->bY->x();
+        QVERIFY(!m->bN);
+    });
+    messSkin one;
+    QVERIFY(one.fMess(&stage.back, stage.bar, "Done.", "OK", QString()));
+    QCOMPARE(lone, 180 / 2 - 35);
+
+    // Two buttons: the focus is on the second, which answers false.
+    bool focusOnSecond = false;
+    kelvotest::fAnswerModal("No", nullptr, [&](QWidget *box) {
+        auto *m = static_cast<messSkin *>(box);
+        focusOnSecond = m->bN->hasFocus();
+        QCOMPARE(m->bY->x(), box->width() / 2 - 80);
+        QCOMPARE(m->bN->x(), box->width() / 2 + 7);
+    });
+    messSkin two;
+    QVERIFY(!two.fMess(&stage.back, stage.bar, "Sure?", "Yes", "No"));
+    QVERIFY(focusOnSecond);
+
+    // The first of two answers true.
+    kelvotest::fAnswerModal("Yes");
+    messSkin three;
+    QVERIFY(three.fMess(&stage.back, stage.bar, "Sure?", "Yes", "No"));
+}
+
+KELVO_UI_TEST_MAIN(tst_skin)
+#include "tst_skin.moc"
