@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 
 winMain::winMain() : QWidget(nullptr)
@@ -111,10 +112,14 @@ winMain::winMain() : QWidget(nullptr)
     fLangFileRead();
     fWindCrea();
     fMenuCrea();
+    fRowsCrea();
+    fRowsFramCent();
+    fGridCrea();
+
     fWindLogo();
 }
 
-winMain::~winMain() = default;
+winMain::~winMain() { delete winFram; }
 
 void winMain::fApplInit()
 {

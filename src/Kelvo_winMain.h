@@ -14,8 +14,12 @@ class QMainWindow;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class WidestLines;
 class butToolC;
+class diaFileSkin;
 class diaExitSkin;
+class diaGridC;
+class diaGridSkin;
 class menuSkin;
 
 // A bounded setting: integer bounds, default and value; real bounds, step,
@@ -185,6 +189,8 @@ public:
     void fWindBack();
     void fWindClear();
 
+    void setVisible(bool visible) override;
+
     QMainWindow *winFram;  // the fullscreen window
     QWidget *winWind;      // the background, parent of everything on screen
     QLabel *labLogo;       // splash logo
@@ -227,6 +233,120 @@ public:
     butToolC *butProjJump;
     int iMenuTick;         // clock ticks since start-up
 
+    // ------------------------------------------------------------ title files (Kelvo_winMain_File.cpp)
+public:
+    // (file section)
+    void fFileRead();
+    void fFileConf();
+    void fFileMaxiTake(const WidestLines &widest); // the widest-lines table of the last read
+
+public slots:
+    void fFileDial();
+    void fFileDialCanc();
+    void fFileDialRepo(const QString &sRepo);
+
+public:
+    QPointer<diaFileSkin> diaFile; // file picker while open
+
+    // ------------------------------------------------------------ display (Kelvo_winMain_Rows.cpp)
+public:
+    // (display section)
+    void fRowsCrea();
+    void fRowsBase(int iR, int iY);
+    void fRowsAdapt();
+    void fRowsFram();
+    void fRowsFramCent();
+    void fRowsFramInit();
+    void fRowsFramPosi();
+    void fRowsChck();
+    void fRowsNumb();
+    void fRowsNumbAdap();
+    void fRowsFontChan();
+    void fRowsHeigCalc();
+    void fRowsWidtCalc();
+    void fRowsInit();
+    void fRowsTextDraw(int iR);
+    void fRowsTextForm();
+    void fRowsClear();
+    void fRowsShow(int pShow);
+    objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
+    QLabel *fRowsLabe(int iR) const;             // label of line iR (1 .. 4)
+
+public slots:
+    void fRowsDimH(int pH);
+    void fRowsDimV(int pV);
+    void fRowsSpac(int pS);
+    void fRowsRota(double pR);
+    void fRowsOutlThik(int pO);
+    void fRowsShowSlot();
+    void fRowsSeco(int iChck);
+    void fRowsItal(int iChck);
+    void fRowsLocU();
+    void fRowsLocL();
+    void fRowsLocR();
+    void fRowsLocD();
+    void fRowsLocUFast();
+    void fRowsLocLFast();
+    void fRowsLocRFast();
+    void fRowsLocDFast();
+
+public:
+    class rowSkin *fraRows = nullptr;            // the display frame
+    QLabel *texRow1 = nullptr, *texRow2 = nullptr, *texRow3 = nullptr, *texRow4 = nullptr;
+    class QToolButton *butRowsCent = nullptr;    // centre marker, 16 x 16
+    QPushButton *butTestRows = nullptr;          // test card label of the display
+    class QFrame *fraTestRows = nullptr;         // test card outline of the display
+    int gRowsShow = 1;                           // 1 display shown, else hidden
+
+    // ------------------------------------------------------------ stepping and timer (Kelvo_winMain_Auto.cpp)
+public:
+    // (stepping section)
+    void fManuInit();
+    void fManuShowAgain();
+
+public slots:
+    void fButtNext();
+    void fButtPrev();
+
+public:
+
+    // ------------------------------------------------------------ grid (Kelvo_winMain_Grid.cpp)
+public:
+    // (grid section)
+    void fGridCrea();
+    void fGridItemSetx(const QString &sText, int iRows, int iColu);
+    void fGridZero();
+    void fGridInit();
+    void fGridInitCols();
+    void fGridInitRows();
+    void fGridTitle();
+    void fGridShow(bool pShow);
+    QString fGridTextClean(const QString &sText) const;
+    void fGridRows(int iRows);
+    void fGridNext();
+    void fGridFocus();
+
+public slots:
+    void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);
+    void fGridClic(int iRows, int iColu);
+    void fClearGrid();
+    void fGridLink();
+
+public:
+    diaGridSkin *diaGrid = nullptr; // the grid window
+    diaGridC *griText = nullptr;    // the title table: the only store of the loaded titles
+    QPushButton *butTestGrid = nullptr; // test card read-out on the grid window
+    butToolC *butGridInfo = nullptr, *butGridSave = nullptr; // grid window buttons
+    butToolC *butGridEdit = nullptr, *butGridUndo = nullptr;
+    butToolC *butGridGoto = nullptr, *butGridFind = nullptr;
+    butToolC *butGridClea = nullptr, *butGridLink = nullptr;
+
+    // ------------------------------------------------------------ settings files (Kelvo_winMain_Conf.cpp)
+public:
+    // (settings section)
+    void fClearAll();
+
+public:
     // ------------------------------------------------------------ language (Kelvo_winMain_Lang.cpp)
     void fLangFileRead();
     QString fL(const QString &sI) const;

@@ -1,6 +1,7 @@
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
 #include "Kelvo_messSkin.h"
 #include "Kelvo_menuSkin.h"
 
@@ -38,8 +39,16 @@ void winMain::fLAll()
     for (butToolC *b : {butExit, butFile, butHelp, butProjAcce, butProjBack, butProjDece,
                         butProjDown, butProjJump, butProjPlay, butProjUpup, butRoll, butSett})
         b->setText(fL(b->objectName()));
+    for (butToolC *b : {butGridClea, butGridEdit, butGridFind, butGridGoto, butGridInfo,
+                        butGridSave, butGridUndo})
+        b->setText(fL(b->objectName()));
+    butGridLink->setText(fL("butLink"));
     labClok->setToolTip(fL("labClok"));
     labTime->setToolTip(fL("labTime"));
     texJump->setText(fL("texJump"));
     texPuls->setText(fL("texPuls"));
+    if (gGridShow)
+        fGridTitle();
+    griText->fWorkLang(gLangCode, gLangText);
+    fRowsInit();
 }

@@ -1,6 +1,7 @@
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
 
 #include <QLabel>
@@ -49,6 +50,7 @@ void winMain::fMenuCrea()
     labClok->setToolTip(fL("labClok"));
 
     butRoll = tool(":/Imag/Kelvo_roll_open.png", "L", "butRoll", false, 10, 3);
+    connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
     labTime = fMenuLabel(fraMenu, "00:00:00", 70, 20, gTimeStyl, 70, 10);
     labTime->setToolTip(fL("labTime"));
     butProjUpup = tool(":/Imag/Kelvo_upup.png", "L", "butProjUpup", true, 200, 3);
@@ -92,6 +94,8 @@ void winMain::fMenuAdapt(int m)
         for (QWidget *w : timerGroup)
             w->hide();
     } else {
+        if (diaGrid)
+            fraMenu->bLink = diaGrid->bLink;
         iP += 10;
         butRoll->move(iP, 3);
         butRoll->show();

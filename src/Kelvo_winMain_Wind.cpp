@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 // The ten arrow rules of one kind of spin box.
@@ -120,7 +121,8 @@ void winMain::fWindStyle()
 
 void winMain::fWindCrea()
 {
-    winFram = new QMainWindow(this);
+    // A window of its own, owned by winMain, which never shows itself.
+    winFram = new QMainWindow(nullptr);
     winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                             | Qt::X11BypassWindowManagerHint);
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
@@ -137,6 +139,21 @@ void winMain::fWindCrea()
     winWind->setFocusPolicy(Qt::StrongFocus);
     winFram->setCentralWidget(winWind);
     winWind->setFocus();
+}
+
+// What the screen shows is the fullscreen window; this object holds the state
+// and keeps no window of its own on the screen, where a window manager could
+// give it the keyboard or raise it over the show. The fullscreen window
+// bypasses the window manager, so it takes the keyboard itself.
+void winMain::setVisible(bool visible)
+{
+    if (!visible) {
+        winFram->hide();
+        return;
+    }
+    winFram->showFullScreen();
+    winFram->raise();
+    winFram->activateWindow();
 }
 
 void winMain::fWindLogo()

@@ -48,8 +48,9 @@ inline QAbstractButton *fModalButton(const QString &sText)
 
 // Arranges for the next modal box to be answered with the button sText;
 // *pSeen receives the box's widget (as it was when answered) for checks.
-inline void fAnswerModal(const QString &sText, QPointer<QWidget> *pSeen = nullptr,
-                         std::function<void(QWidget *)> inspect = {})
+// Returns the poll so a test that may see no box can stop it.
+inline QTimer *fAnswerModal(const QString &sText, QPointer<QWidget> *pSeen = nullptr,
+                            std::function<void(QWidget *)> inspect = {})
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
@@ -69,6 +70,7 @@ inline void fAnswerModal(const QString &sText, QPointer<QWidget> *pSeen = nullpt
         b->click();
     });
     poll->start();
+    return poll;
 }
 
 } // namespace kelvotest

@@ -184,6 +184,7 @@ void tst_winmain::barLayouts()
 void tst_winmain::barDragBounds()
 {
     menuSkin *bar = w->fraMenu;
+    bar->bLink = false; // a layout with a file takes the grid window's link
     QCOMPARE(bar->palette().window().color(), QColor("#101010"));
     QSignalSpy moved(bar, &menuSkin::sMoved);
     auto drag = [bar](QPoint by) {

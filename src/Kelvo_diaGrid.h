@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+#include <QTableWidget>
+
+class QLabel;
+class diaGridC;
+class menuSkin;
+
+// The grid window: a skinned frame on the background that holds the title
+// table, its title line and eight command buttons. Dragged by its surface,
+// resized from any edge, and optionally linked to the control bar, which then
+// travels with it on the window's outer side.
+class diaGridSkin : public QFrame
+{
+    Q_OBJECT
+public:
+    diaGridSkin(QWidget *parent, menuSkin *bar, const QString &title, int width, int height);
+
+    QLabel *labTitl;   // title line, 30 px high
+    QFrame *fraSizT, *fraSizL, *fraSizR, *fraSizB; // resize grips, 5 px thick
+    int iX, iY, iW, iH; // position and the size asked for (the real size keeps the bounds)
+    bool bLink;        // the control bar travels with this window
+    int nColo;         // line columns whose widths follow the window width
+    int iWid3, iWid4, iWid5, iWid6;         // line column widths computed from the file
+    double dPou3, dPou4, dPou5, dPou6;      // their shares of the table width
+    QWidget *parWin;   // the background
+    menuSkin *parMen;  // the control bar
+    int iCx, iCy;      // global mouse position at the last press or move
+    int iPr, iPb;      // screen width - 1, screen height - 1
+    int iPm;           // screen height / 2
+    bool bSizT, bSizL, bSizB, bSizR; // the last press was on that edge
+    QString sStylBord; // style of the grips
+
+    diaGridC *griText = nullptr;   // the table; laid out by the window
+    QList<QWidget *> lisButt;      // the command buttons, in creation order
+
+    void fRePosi();
+    void fGridSizeInit(int pWidt, int pRows, int pConf);
+    void fGridSizeVert(bool pBott, int pDelt);
+    void fGridSizeHori(bool pLeft, int pX);
+    void fGridSizeBord();
+    void fMenuMove();
+    void fGridLink();
+
+signals:
+    void sMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void fGridButtPosi();
+    void fGridColsShar(int iw);
+    void fMoveUnlinked(int x, int y);
+};
+
+// The title table. It never moves its current cell from the keyboard: keys
+// it does not use go to the background, where the keyboard commands live.
+class diaGridC : public QTableWidget
+{
+    Q_OBJECT
+public:
+    diaGridC(diaGridSkin *pEnt, QWidget *pWin, QFrame *pMen);
+
+    diaGridSkin *parEnt; // the grid window
+    QWidget *parWin;     // the background; receives the keys passed on
+    QFrame *parMen;      // the control bar; places message boxes
+    QStringList gLangCode, gLangText; // own copy of the language lists
+    QString gFindText;   // text of the last search
+    int gFindFrom;       // row the next repeated search starts at
+
+    void fWorkLang(const QStringList &pCode, const QStringList &pText);
+    QString fL(const QString &sI) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

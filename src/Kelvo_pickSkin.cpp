@@ -1,0 +1,459 @@
+#include "Kelvo_pickSkin.h"
+
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaSkin.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+const char *const kConfirm = "Confirm";
+const char *const kCancel = "Cancel";
+
+QRect fDesk()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+QString fFami() { return QApplication::font().family(); }
+
+// The dialog's own accept or reject button.
+QPushButton *fDialButt(const QDialog *dial, QDialogButtonBox::ButtonRole role)
+{
+    for (const QDialogButtonBox *box : dial->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == role)
+                return qobject_cast<QPushButton *>(b);
+    return nullptr;
+}
+
+// The dialog's push button that the toolkit labels sText (in its own language).
+QPushButton *fDialButtText(const QDialog *dial, const char *context, const char *sText)
+{
+    const QString text = QCoreApplication::translate(context, sText);
+    for (QPushButton *b : dial->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void fButtDres(QPushButton *b, const QString &sText, const QString &sIcon, int iIcon,
+               const QString &sStyl)
+{
+    if (!b)
+        return;
+    b->setText(sText);
+    if (!sIcon.isEmpty())
+        b->setIcon(QIcon(sIcon));
+    b->setIconSize(QSize(iIcon, iIcon));
+    b->setStyleSheet(sStyl);
+}
+
+// Accept and reject become "Confirm" and "Cancel" with the program's icons.
+void fButtPair(const QDialog *dial, const QString &sStyl)
+{
+    fButtDres(fDialButt(dial, QDialogButtonBox::AcceptRole), kConfirm, ":/Imag/Kelvo_okok.png",
+              16, sStyl);
+    fButtDres(fDialButt(dial, QDialogButtonBox::RejectRole), kCancel, ":/Imag/Kelvo_canc.png",
+              16, sStyl);
+}
+
+const char *const kStylPair = "height:20px;width:70px;background-color:#151515;color:#ffffff;"
+                              "border:1px solid #0055aa;border-radius:3px;text-align:left;"
+                              "padding-left:2px;";
+
+// The combo box, header, list and line edit rules shared by the font and file sheets;
+// F is the font rule put into the combo box and list rules ("" for none).
+QString fStylList(const QString &F)
+{
+    return "QComboBox {" + F + "background-color:#cccccc;color:#000000;border:none;}"
+        + "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid "
+          "#555555;}"
+        + "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        + "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;"
+          "border:none;}";
+}
+
+// The toolkit's colour dialog is laid out for a larger window than the
+// picker's frame: tighten its spacing, leave out its screen colour grabber
+// and lower the colour field until it fits the room inside the frame.
+void fColoFit(QColorDialog *dial, const QSize &room)
+{
+    if (QPushButton *grab = fDialButtText(dial, "QColorDialog", "&Pick Screen Color")) {
+        for (QBoxLayout *lay : dial->findChildren<QBoxLayout *>()) {
+            const int at = lay->indexOf(grab);
+            if (at < 0)
+                continue;
+            // The line under the grabber reports the cursor while grabbing.
+            if (QLayoutItem *next = lay->itemAt(at + 1))
+                if (auto *info = qobject_cast<QLabel *>(next->widget()))
+                    info->hide();
+        }
+        grab->hide();
+    }
+    for (QLayout *lay : dial->findChildren<QLayout *>()) {
+        const QMargins m = lay->contentsMargins();
+        lay->setContentsMargins(qMin(m.left(), 3), qMin(m.top(), 3), qMin(m.right(), 3),
+                                qMin(m.bottom(), 3));
+        if (lay->spacing() > 4)
+            lay->setSpacing(4);
+    }
+    if (QLayout *main = dial->layout())
+        main->setSizeConstraint(QLayout::SetDefaultConstraint);
+    dial->ensurePolished();
+
+    QWidget *field = nullptr;
+    for (QWidget *w : dial->findChildren<QWidget *>())
+        if (w->inherits("QColorPicker") || w->inherits("QtPrivate::QColorPicker"))
+            field = w;
+    if (!field || !dial->layout())
+        return;
+    dial->layout()->activate();
+    const QSize need = dial->layout()->totalMinimumSize();
+    const int dW = qMax(0, need.width() - room.width());
+    const int dH = qMax(0, need.height() - room.height());
+    if (dW > 0 || dH > 0) {
+        const QSize field0 = field->sizeHint();
+        field->setFixedSize(qMax(100, field0.width() - dW), qMax(100, field0.height() - dH));
+    }
+}
+
+// A font in the form the program keeps: family, size, weight and slant, no
+// style name (a style name would override a later bold or italic, such as a
+// <b> in a title).
+QFont fFontPlai(const QFont &font)
+{
+    QFont plain(font);
+    plain.setStyleName(QString());
+    return plain;
+}
+
+// The family's style that matches the font's weight and slant: the dialog
+// itself would fall back to the first style listed ("Oblique" for DejaVu Sans).
+QString fFontStyl(const QFont &font)
+{
+    const QString family = font.family();
+    const QStringList styles = QFontDatabase::styles(family);
+    if (!font.styleName().isEmpty() && styles.contains(font.styleName()))
+        return font.styleName();
+    QString best;
+    long bestScore = 0;
+    for (const QString &style : styles) {
+        const QFont f = QFontDatabase::font(family, style, 12);
+        const bool slant = f.style() != QFont::StyleNormal;
+        // Slant first, then weight, then the plainest name ("Bold" before "Condensed Bold").
+        const long score = (slant != font.italic() ? 1000000L : 0L)
+            + 100L * qAbs(int(f.weight()) - int(font.weight())) + style.size();
+        if (best.isEmpty() || score < bestScore) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QString fStylEdit()
+{
+    return "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;"
+           "selection-background-color:#0055aa;selection-color:#000000;}";
+}
+} // namespace
+
+// ---------------------------------------------------------------- shared frame
+
+pickSkin::pickSkin(QWidget *parent, QFrame *bar, const QString &title, int width, int height,
+                   const QString &sStyl)
+    : QFrame(parent), labTitl(nullptr), parWin(parent), parMen(bar), iCx(0), iCy(0)
+{
+    const QRect desk = fDesk();
+    iPr = desk.width() - 1;
+    iPb = desk.height() - 1;
+    iPm = desk.height() / 2;
+    const int left = fCalcPosX(width);
+    const int top = fCalcPosY(height, bar);
+
+    setStyleSheet(sStyl);
+    setMinimumSize(width, height);
+    setMaximumSize(width, height);
+    setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setGeometry(left, top, width, height);
+
+    labTitl = new QLabel(title, this);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setMinimumSize(width, 30);
+    labTitl->move(0, 0);
+
+    auto *clos = new QToolButton(this);
+    clos->setObjectName("butClos");
+    clos->setStyleSheet(fStylClos());
+    clos->setContentsMargins(0, 0, 0, 0);
+    clos->resize(16, 16);
+    clos->move(width - 22, 7);
+    clos->setAutoRepeat(false);
+    connect(clos, &QToolButton::clicked, this, &pickSkin::fGridClos);
+}
+
+void pickSkin::fDialEmbe(QDialog *dial)
+{
+    dial->setWindowFlags(Qt::SubWindow);
+    dial->setCursor(Qt::ArrowCursor);
+    // Fills the frame below the title line, inside its one-pixel border.
+    dial->setGeometry(1, 30, width() - 2, height() - 31);
+    connect(dial, &QDialog::rejected, this, &pickSkin::fGridClos);
+}
+
+void pickSkin::fDialShow(QDialog *dial)
+{
+    dial->show();
+    show();
+    setFocus();
+}
+
+bool pickSkin::fPickEnd()
+{
+    // The dialog reports its own end too (rejected() after Escape); only the
+    // first way out counts.
+    if (bEnded)
+        return false;
+    bEnded = true;
+    // Hidden, not closed: closing a visible dialog would reject it.
+    if (QDialog *dial = fDial())
+        dial->hide();
+    close();
+    return true;
+}
+
+void pickSkin::fGridClos()
+{
+    if (fPickEnd())
+        emit sClosed();
+}
+
+void pickSkin::fPickDrag(QMouseEvent *event, int &iM)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    ++iM;
+    if (iM % 2 == 1)
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    int x = this->x() + (global.x() - iCx);
+    int y = this->y() + (global.y() - iCy);
+    if (x <= 0)
+        x = 1;
+    if (x > iPr - frameGeometry().width())
+        x = iPr - frameGeometry().width();
+    if (y <= 0)
+        y = 1;
+    if (y > iPb - frameGeometry().height())
+        y = iPb - frameGeometry().height();
+    move(x, y);
+    iCx = global.x();
+    iCy = global.y();
+    iM = 0;
+}
+
+void pickSkin::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    iCx = global.x();
+    iCy = global.y();
+    raise();
+    setFocus();
+}
+
+void pickSkin::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        fGridClos();
+        return;
+    }
+    fKeyPass(parWin, event);
+}
+
+// ---------------------------------------------------------------- colour
+
+diaColoSkin::diaColoSkin(QWidget *parent, QFrame *bar, const QString &title,
+                         const QString &sColo)
+    : pickSkin(parent, bar, title, 500, 380, fStylFram())
+{
+    diaColo = new QColorDialog(this);
+    diaColo->setOption(QColorDialog::DontUseNativeDialog);
+    fDialEmbe(diaColo);
+    const QColor colour(sColo);
+    diaColo->setCurrentColor(colour.isValid() ? colour : QColor(Qt::black));
+    connect(diaColo, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
+
+    fButtDres(fDialButtText(diaColo, "QColorDialog", "&Add to Custom Colors"), "Add to custom",
+              QString(), 0,
+              "height:20px;width:90px;background-color:#151515;color:#555555;border:none;"
+              "padding-left:2px;");
+    fButtPair(diaColo, kStylPair);
+
+    diaColo->setStyleSheet("QColorDialog {background-color:#151515;border:none;}"
+                           "QWidget {border:none;}"
+                           "QLabel {background-color:#151515;}"
+                           "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;"
+                           "background-color:#eeeeee;color:#000000;}"
+                           "QFocusFrame {border:1px solid #eeeeee;}");
+    fColoFit(diaColo, QSize(width() - 2, height() - 31));
+    diaColo->setGeometry(1, 30, width() - 2, height() - 31);
+    fDialShow(diaColo);
+}
+
+void diaColoSkin::fColorGet(const QColor &colour)
+{
+    if (fPickEnd())
+        emit sColorGet(colour);
+}
+
+QDialog *diaColoSkin::fDial() const { return diaColo; }
+
+void diaColoSkin::mouseMoveEvent(QMouseEvent *event)
+{
+    static int iM = 0;
+    fPickDrag(event, iM);
+}
+
+// ---------------------------------------------------------------- font
+
+diaFontSkin::diaFontSkin(QWidget *parent, QFrame *bar, const QString &title, const QFont &font)
+    : pickSkin(parent, bar, title, 505, 395,
+               "background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+               "border-radius:3px;")
+{
+    const QString F = fFami();
+    const QString sFont = "font:normal 11px " + F + ";";
+    diaFont = new QFontDialog(this);
+    diaFont->setOption(QFontDialog::DontUseNativeDialog);
+    diaFont->setSizeGripEnabled(false);
+    fDialEmbe(diaFont);
+    QFont start(font);
+    start.setStyleName(fFontStyl(font));
+    diaFont->setCurrentFont(start);
+    connect(diaFont, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
+
+    fButtPair(diaFont, sFont + kStylPair);
+
+    diaFont->setStyleSheet("QFontDialog {background-color:#151515;border:none;}"
+                           "QWidget {border:none;}"
+                           "QLabel {" + sFont + "background-color:#151515;}"
+                           "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+                           "QGroupBox::title {" + sFont
+                           + "subcontrol-origin:margin;subcontrol-position:top left;"
+                             "border:none;}"
+                           + fStylList(sFont) + "QAbstractScrollArea {" + sFont
+                           + "background-color:#cccccc;color:#000000;border:1px solid "
+                             "#aaaaaa;}"
+                           + fStylEdit());
+    fDialShow(diaFont);
+}
+
+void diaFontSkin::fFontGet(const QFont &font)
+{
+    if (fPickEnd())
+        emit sFontGet(fFontPlai(font));
+}
+
+QDialog *diaFontSkin::fDial() const { return diaFont; }
+
+void diaFontSkin::mouseMoveEvent(QMouseEvent *event)
+{
+    static int iM = 0;
+    fPickDrag(event, iM);
+}
+
+// ---------------------------------------------------------------- file
+
+diaFileSkin::diaFileSkin(QWidget *parent, QFrame *bar, const QString &title,
+                         const QString &sFold, const QString &sName, const QString &sType)
+    : pickSkin(parent, bar, title, 642, 307, fStylFram())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    diaFile = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
+    diaFile->setOption(QFileDialog::DontUseNativeDialog);
+    fDialEmbe(diaFile);
+    // Always the working folder, whatever folder the toolkit remembers.
+    diaFile->setDirectory(QDir::currentPath());
+    diaFile->setLabelText(QFileDialog::LookIn, sFold);
+    diaFile->setLabelText(QFileDialog::FileName, sName);
+    diaFile->setLabelText(QFileDialog::FileType, sType);
+    diaFile->setLabelText(QFileDialog::Accept, "Ouvrir");
+    diaFile->setLabelText(QFileDialog::Reject, "Abandon");
+    diaFile->setSizeGripEnabled(false);
+    diaFile->setFileMode(QFileDialog::ExistingFile);
+    diaFile->setViewMode(QFileDialog::Detail);
+    diaFile->setAcceptMode(QFileDialog::AcceptOpen);
+    diaFile->setFixedHeight(276);
+    connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
+
+    fButtPair(diaFile, kStylPair);
+    // The dialog puts its accept label back on the button whenever the
+    // selection changes; keep the button reading "Confirm".
+    if (QPushButton *ok = fDialButt(diaFile, QDialogButtonBox::AcceptRole))
+        ok->installEventFilter(this);
+
+    diaFile->setStyleSheet("QFileDialog {background-color:#151515;border:none;}"
+                           "QWidget {border:none;}"
+                           "QLabel {background-color:#151515;border:none;}"
+                           + fStylList(QString())
+                           + "QHeaderView::section:horizontal {background-color:#aaaaaa;"
+                             "color:#000000;border:none;}"
+                             "QAbstractScrollArea {background-color:#cccccc;color:#000000;"
+                             "border:1px solid #aaaaaa;}"
+                           + fStylEdit());
+    // Places and columns sized for the small font and the frame, whatever
+    // the toolkit remembers from an earlier run: kinds and dates read whole.
+    if (auto *split = diaFile->findChild<QSplitter *>("splitter"))
+        split->setSizes({100, 530});
+    if (auto *tree = diaFile->findChild<QTreeView *>("treeView")) {
+        QHeaderView *head = tree->header();
+        const int widths[] = {196, 64, 116, 136};
+        for (int i = 0; i < 4 && i < head->count(); ++i)
+            head->resizeSection(i, widths[i]);
+    }
+    fDialShow(diaFile);
+}
+
+void diaFileSkin::fFileGet(const QString &sFile)
+{
+    if (fPickEnd())
+        emit sFileGet(sFile);
+}
+
+QDialog *diaFileSkin::fDial() const { return diaFile; }
+
+void diaFileSkin::mouseMoveEvent(QMouseEvent *event)
+{
+    static int iM = 0;
+    fPickDrag(event, iM);
+}
+
+bool diaFileSkin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        auto *ok = qobject_cast<QPushButton *>(watched);
+        if (ok && ok->text() != QLatin1String(kConfirm))
+            ok->setText(kConfirm);
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QTextDocument>
+
+// The display frame: a borderless rectangle on the background that holds the
+// four title lines. It keeps its own place and size; every key it receives
+// goes on to the background, so the keyboard commands work while it has focus.
+class rowSkin : public QFrame
+{
+    Q_OBJECT
+public:
+    rowSkin(QWidget *parent, int width, int height);
+
+    int iX, iY;      // place on the screen
+    int iW, iH;      // size
+    QWidget *parWin; // the background; receives the keys
+    int iCx, iCy;    // global mouse position during a drag
+    int iPr;         // desktop width - 1
+    int iPb;         // desktop height - 1
+    int iPm;         // desktop height / 2
+
+signals:
+    void sMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// One display line. Keeps the document it is painted from, so a repaint
+// parses and lays out only what changed, and the key of its last picture, so
+// an unchanged line is not painted again.
+class rowLabe : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit rowLabe(QWidget *parent);
+
+    QTextDocument docText; // the text as the audience sees it
+    QString sHtml;         // what docText holds
+    QImage imgText;        // text and outline before they go on the background
+    QString sKey;          // what the current picture was painted from
+};
+
+// The line's text as the rich text the display draws: the style tags "<b>",
+// "</b>", "<i>", "</i>", "<u>", "</u>" are kept; any other text from "<" to
+// the next ">" (or to the end when none follows) is a comment and dropped;
+// a lone ">" is written as an entity so it shows as typed.
+QString fRowsTextSafe(const QString &sText);
+
+// The HTML of one display line (font, colour, alignment and text).
+QString fRowsTextHtml(const QString &sText, const QFont &font, const QColor &colF, int hori);
+
+// The bounding box of the pixels of a layer that are not transparent; empty
+// when there are none.
+QRect fRowsInkRect(const QImage &layer);
+
+// Puts an outline of colour colO under the text of a layer (premultiplied
+// ARGB, transparent where there is no text, ink its bounding box): the text's
+// coverage grown by a disc of radius outl / 2, showing only where the text
+// does not cover it. That is what a pen of width outl round the letters, with
+// the letters drawn over it, shows. Returns the bounding box grown to hold
+// the outline.
+QRect fRowsOutlAdd(QImage &layer, const QRect &ink, int outl, const QColor &colO);

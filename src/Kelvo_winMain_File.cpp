@@ -1,0 +1,171 @@
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSkin.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
+#include "Kelvo_pickSkin.h"
+
+#include "TextReader.h"
+#include "WidestLines.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QProgressBar>
+
+namespace {
+// How often a long read lets the screen and the timers catch up.
+const qint64 kReadBreathNs = 40 * 1000 * 1000;
+} // namespace
+
+// ---------------------------------------------------------------- opening
+
+void winMain::fFileDial()
+{
+    if (gFileDial) {
+        if (diaFile)
+            diaFile->close();
+        gFileDial = false;
+        return;
+    }
+    if (gLogo)
+        fWindLogoHide();
+    if (gGridShow) {
+        messSkin box;
+        if (!box.fMess(this, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+            return;
+    }
+    gFileDial = true;
+    diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"),
+                              fL("diaFileName"), fL("diaFileType"));
+    connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
+    connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
+}
+
+void winMain::fFileDialCanc()
+{
+    gFileDial = false;
+    fraMenu->setFocus();
+}
+
+void winMain::fFileDialRepo(const QString &sRepo)
+{
+    g1rst = false;
+    gFileDial = false;
+    gFile = sRepo;
+    fraMenu->setFocus();
+    if (gFile.isEmpty()) {
+        if (!gGridShow)
+            diaGrid->hide();
+        return;
+    }
+    fClearAll();
+    gSrtx = QFileInfo(gFile).suffix().toLower() == "srt";
+    fFileConf();
+    fFileRead();
+}
+
+void winMain::fFileConf()
+{
+    // The settings choice joins here with the settings dialog; until then
+    // the file is read with the settings in force.
+}
+
+// ---------------------------------------------------------------- text files
+
+void winMain::fFileRead()
+{
+    QProgressBar *progress = nullptr;
+    QElapsedTimer breath;
+    WidestLines widest;
+    const QFontMetrics gridMetrics(gGridFont);
+    const QFontMetrics rowsMetrics(gRowsFont);
+
+    TextReader reader;
+    reader.setWidestLines(
+        &widest, [&](const QString &s) { return gridMetrics.horizontalAdvance(s); },
+        [&](const QString &s) { return rowsMetrics.horizontalAdvance(s); }, objWind.basW);
+    reader.setStartHandler([&](bool utf8, int totalLines) {
+        gFileEnco = !utf8;
+        progress = new QProgressBar(winWind);
+        progress->setGeometry(fraMenu->x(), fCalcPosY(21, fraMenu), fraMenu->width(), 20);
+        progress->setRange(0, totalLines);
+        progress->show();
+        breath.start();
+
+        gManu = true;
+        gWork = true;
+        gGridSave = false;
+        gAuto = false;
+        gGridNext = 0;
+        gGridModi = 0;
+        fGridShow(false);
+        fGridZero();
+        gFileErro = "";
+        gWarn = false;
+    });
+    reader.setTitleHandler([&](const TextTitle &title) {
+        griText->insertRow(title.gridRow);
+        for (int c = 0; c <= 2; ++c)
+            fGridItemSetx("", title.gridRow, c);
+        for (int c = 3; c <= 6; ++c)
+            fGridItemSetx(title.cell(c), title.gridRow, c);
+    });
+    reader.setProblemHandler([&](const QString &problem) {
+        gFileErro += "|" + problem;
+        gWarn = true;
+    });
+    reader.setProgressHandler([&](int done, int) {
+        if (breath.nsecsElapsed() < kReadBreathNs)
+            return;
+        progress->setValue(done);
+        // Repaint and keep the clocks going; input waits until the read ends.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        breath.restart();
+    });
+
+    const TextReadResult result = reader.readFile(gFile);
+    if (!result.opened) {
+        messSkin box;
+        box.fMess(this, fraMenu, fL("FileProbWarnMess") + "|" + gFile + "|" + result.openError,
+                  fL("butOkOk"), "");
+        return;
+    }
+    delete progress;
+    fFileMaxiTake(widest);
+
+    gRowsMaxi = griText->rowCount() - 1;
+    objRowsNumb.valu = result.linesPerTitle;
+    gGridCols = result.linesPerTitle;
+
+    fRowsChck();
+    fRowsNumb();
+    fRowsFramInit();
+    if (gConf <= 1)
+        fRowsFontChan();
+    fGridInit();
+    fGridTitle();
+    fGridShow(true);
+    fManuInit();
+    if (gWarn) {
+        gWarn = false;
+        messSkin box;
+        box.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
+    }
+}
+
+void winMain::fFileMaxiTake(const WidestLines &widest)
+{
+    for (int i = 0; i < WidestLines::kEntries; ++i) {
+        gFileMaxiLeng[i] = widest.lengs()[i];
+        gFileMaxiGrid[i] = widest.grids()[i];
+        gFileMaxiChar[i] = widest.chars()[i];
+        gFileMaxiRows[i] = widest.rows()[i];
+        gFileMaxiColo[i] = widest.columns()[i];
+        gFileMaxiLine[i] = widest.lines()[i];
+    }
+    for (int c = WidestLines::kFirstColumn; c <= WidestLines::kLastColumn; ++c)
+        gFileMaxiColu[c - WidestLines::kFirstColumn] = widest.columnWidest(c);
+}

@@ -1,0 +1,343 @@
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
+
+#include "TitleLine.h"
+
+#include <QBrush>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidgetItem>
+
+namespace {
+const int kCols = 7;          // mark, time in, time out, lines 1 to 4
+const int kMarkWidt = 20;     // column 0
+const int kColsBase = 145;    // window width that is not line or time columns
+const QString kTimeZero = QStringLiteral("00:00:00,000");
+const QString kTimeLast = QStringLiteral("99:99:99,999");
+} // namespace
+
+// ---------------------------------------------------------------- creation
+
+void winMain::fGridCrea()
+{
+    gGridRowsHeig = 18;
+    const int iW = objWind.widt - 2;
+    diaGrid = new diaGridSkin(winWind, fraMenu, fL("Grid"), iW, 7 * gGridRowsHeig + 34);
+
+    griText = new diaGridC(diaGrid, winWind, fraMenu);
+    diaGrid->griText = griText;
+    griText->stackUnder(diaGrid->fraSizL);
+    griText->setColumnCount(kCols);
+    griText->setRowCount(0);
+    griText->setGeometry(2, 31, iW - 81, 7 * gGridRowsHeig + 2);
+    griText->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griText->setSelectionMode(QAbstractItemView::SingleSelection);
+    griText->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griText->setStyleSheet(gGriCStyl);
+    connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
+    connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    griText->fWorkLang(gLangCode, gLangText);
+
+    butTestGrid = new QPushButton("x-y", diaGrid);
+    butTestGrid->resize(60, 30);
+    butTestGrid->setStyleSheet(gTestStyl);
+    butTestGrid->setCursor(Qt::ArrowCursor);
+    butTestGrid->move(0, 0);
+    butTestGrid->hide();
+
+    auto tool = [&](const char *picture, const char *key, int x, int y) {
+        auto *b = new butToolC(diaGrid, QPixmap(picture), QString("M") + fL(key), false);
+        b->move(x, y);
+        diaGrid->lisButt.append(b);
+        return b;
+    };
+    butGridInfo = tool(":/Imag/Kelvo_info_enab.png", "butGridInfo", iW - 69, 36);
+    butGridSave = tool(":/Imag/Kelvo_save_disa.png", "butGridSave", iW - 39, 36);
+    butGridEdit = tool(":/Imag/Kelvo_edit_enab.png", "butGridEdit", iW - 69, 66);
+    butGridUndo = tool(":/Imag/Kelvo_undo_disa.png", "butGridUndo", iW - 39, 66);
+    butGridGoto = tool(":/Imag/Kelvo_goto_enab.png", "butGridGoto", iW - 69, 96);
+    butGridFind = tool(":/Imag/Kelvo_find_enab.png", "butGridFind", iW - 39, 96);
+    butGridClea = tool(":/Imag/Kelvo_clea.png", "butGridClea", iW - 69, 126);
+    butGridLink = tool(":/Imag/Kelvo_link_none.png", "butLink", iW - 39, 126);
+    butGridInfo->setObjectName("butGridInfo");
+    butGridSave->setObjectName("butGridSave");
+    butGridEdit->setObjectName("butGridEdit");
+    butGridUndo->setObjectName("butGridUndo");
+    butGridGoto->setObjectName("butGridGoto");
+    butGridFind->setObjectName("butGridFind");
+    butGridClea->setObjectName("butGridClea");
+    butGridLink->setObjectName("butGridLink");
+    connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
+    connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
+}
+
+// ---------------------------------------------------------------- filling
+
+void winMain::fGridItemSetx(const QString &sText, int iRows, int iColu)
+{
+    auto *item = new QTableWidgetItem(sText);
+    item->setFont(gGridFont);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    griText->setItem(iRows, iColu, item);
+}
+
+void winMain::fGridZero()
+{
+    griText->setRowCount(2);
+    griText->setColumnCount(kCols);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < kCols; ++c)
+            fGridItemSetx(gSrtx && (c == 1 || c == 2) ? (r == 0 ? kTimeZero : kTimeLast)
+                                                        : QString(),
+                          r, c);
+}
+
+void winMain::fGridInit()
+{
+    if (!griText)
+        return;
+    for (int i = 0; i < 99; ++i) {
+        gEditTextRows[i] = gEditTextColu[i] = gEditTextLine[i] = 0;
+        gEditTextOldx[i].clear();
+        gEditTextNewx[i].clear();
+    }
+    griText->horizontalHeader()->setFixedHeight(2);
+    griText->verticalHeader()->setFixedWidth(34);
+    fGridInitCols();
+    fGridInitRows();
+}
+
+void winMain::fGridInitCols()
+{
+    if (!griText)
+        return;
+    const int iLines = qBound(1, objRowsNumb.valu, 4);
+    int cwTot = kColsBase;
+    int cwMax = (objWind.widt - 2 - cwTot) / iLines;
+    for (int c = 0; c < kCols; ++c)
+        griText->setColumnWidth(c, 0);
+    QHeaderView *head = griText->horizontalHeader();
+    // Column widths are set by the program only; 0-wide columns must stay 0.
+    head->setMinimumSectionSize(0);
+    griText->setColumnWidth(0, kMarkWidt);
+    head->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (gSrtx) {
+        const int cw = QFontMetrics(gGridFont).horizontalAdvance(kTimeLast) + 9;
+        griText->setColumnWidth(1, cw);
+        griText->setColumnWidth(2, cw);
+        cwTot += 2 * cw;
+        cwMax = (objWind.widt - 2 - cwTot) / iLines;
+    }
+    head->setSectionResizeMode(1, QHeaderView::Fixed);
+    head->setSectionResizeMode(2, QHeaderView::Fixed);
+
+    int *const iWid[] = {&diaGrid->iWid3, &diaGrid->iWid4, &diaGrid->iWid5, &diaGrid->iWid6};
+    for (int c = 3; c <= 6; ++c) {
+        int cw = gFileMaxiColu[c - 3];
+        if (cw > 0)
+            cw += 9;
+        if (cw > cwMax)
+            cw = cwMax;
+        cwTot += cw;
+        *iWid[c - 3] = cw;
+    }
+    diaGrid->nColo = objRowsNumb.valu;
+    diaGrid->fGridSizeInit(cwTot, griText->rowCount(), gConf);
+}
+
+void winMain::fGridInitRows()
+{
+    // The display may adapt its lines before the grid exists, at start-up.
+    if (!griText)
+        return;
+    const int iRows = griText->rowCount();
+    const bool hidden[] = {!objRow1.show, !objRow2.show, !objRow3.show, !objRow4.show};
+    const QBrush back(QColor(gGridBack), Qt::SolidPattern);
+    const QBrush fore(QColor(gGridColo), Qt::SolidPattern);
+    const QBrush gray(QColor(gColoGray), Qt::SolidPattern);
+
+    // Every row the same height: one default size, not one resize per row.
+    QHeaderView *vert = griText->verticalHeader();
+    vert->setMinimumSectionSize(qMin(vert->minimumSectionSize(), gGridRowsHeig));
+    vert->setDefaultSectionSize(gGridRowsHeig);
+    for (int r = 0; r < iRows; ++r)
+        if (griText->rowHeight(r) != gGridRowsHeig)
+            griText->setRowHeight(r, gGridRowsHeig);
+
+    // Only colours and row numbers change: one repaint at the end instead of a
+    // change notice per cell, which would dominate a long file.
+    const QSignalBlocker quiet(griText->model());
+    for (int r = 0; r < iRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            QTableWidgetItem *item = griText->item(r, c);
+            if (!item)
+                continue;
+            item->setBackground(back);
+            item->setForeground(c >= 3 && hidden[c - 3] ? gray : fore);
+        }
+        griText->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r)));
+    }
+    griText->viewport()->update();
+    griText->verticalHeader()->viewport()->update();
+}
+
+// ---------------------------------------------------------------- window
+
+void winMain::fGridTitle()
+{
+    if (!diaGrid)
+        return;
+    QString sTitl = QFileInfo(gFile).fileName() + QString::fromUtf8("  \u00b7  ")
+        + QString::number(gRowsMaxi - 1) + " " + fL("diaGridTitlLine") + " ("
+        + fL("diaGridTitlWidt") + ": " + QString::number(gFileMaxiRows[0]);
+    if (gSrtx)
+        sTitl += QString::fromUtf8(" \u00b7 ") + fL("diaGridTitlEnd") + ": " + gSrtxStop.left(8);
+    sTitl += ")";
+    diaGrid->labTitl->setText(sTitl);
+}
+
+void winMain::fGridShow(bool pShow)
+{
+    if (!diaGrid)
+        return;
+    // Showing and re-centring must not drag the control bar along.
+    const bool link = diaGrid->bLink;
+    diaGrid->bLink = false;
+    if (pShow) {
+        gGridShow = true;
+        if (gConf <= 1)
+            diaGrid->fRePosi();
+        diaGrid->show();
+    } else {
+        gGridShow = false;
+        diaGrid->hide();
+    }
+    diaGrid->bLink = link;
+}
+
+void winMain::fGridFocus()
+{
+    if (!gGridShow || !diaGrid)
+        return;
+    diaGrid->activateWindow();
+    griText->setFocus();
+}
+
+void winMain::fGridLink()
+{
+    diaGrid->fGridLink();
+    butGridLink->setIcon(QIcon(QPixmap(diaGrid->bLink ? ":/Imag/Kelvo_link_none.png"
+                                                        : ":/Imag/Kelvo_link_done.png")));
+}
+
+// ---------------------------------------------------------------- rows and display
+
+QString winMain::fGridTextClean(const QString &sText) const { return titleDisplayText(sText); }
+
+void winMain::fGridRows(int iRows)
+{
+    if (!griText)
+        return;
+    auto text = [&](int c) {
+        const QTableWidgetItem *item = griText->item(iRows, c);
+        return item ? item->text() : QString();
+    };
+    const QBrush back(QColor(gGridBack), Qt::SolidPattern);
+    for (int c = 0; c < kCols; ++c)
+        if (QTableWidgetItem *item = griText->item(gGridNext, c))
+            item->setBackground(back);
+
+    QString sLin1 = text(3);
+    QString sLin2;
+    if (gGridCols > 1) {
+        sLin2 = text(4);
+        if (gSecoText && sLin2.isEmpty()) {
+            sLin2 = sLin1;
+            sLin1.clear();
+        }
+        if (gSecoItal) {
+            if (sLin2.contains("<i>")) {
+                sLin2.remove("<i>");
+                sLin2.remove("</i>");
+            } else {
+                sLin2 = "<i>" + sLin2 + "</i>";
+            }
+        }
+    }
+    objRow1.text = sLin1;
+    if (gGridCols > 1)
+        objRow2.text = sLin2;
+    if (gGridCols > 2)
+        objRow3.text = text(5);
+    if (gGridCols > 3)
+        objRow4.text = text(6);
+    fRowsTextForm();
+}
+
+void winMain::fGridNext()
+{
+    if (!griText)
+        return;
+    const int iRows = griText->currentRow();
+    if (iRows >= gRowsMaxi || iRows + 1 >= griText->rowCount())
+        return;
+    gGridNext = iRows + 1;
+    QLinearGradient band(0, 0, 0, gGridRowsHeig);
+    band.setColorAt(0, QColor(gGridSele));
+    band.setColorAt(0.5, QColor(gGridBack));
+    band.setColorAt(1, QColor(gGridBack));
+    const QBrush brush(band);
+    for (int c = 0; c < kCols; ++c)
+        if (QTableWidgetItem *item = griText->item(gGridNext, c))
+            item->setBackground(brush);
+}
+
+void winMain::fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev)
+{
+    Q_UNUSED(iRowsPrev);
+    Q_UNUSED(iColuPrev);
+    // Emptying the table moves the current cell off it.
+    if (iRows < 0 || iRows >= griText->rowCount())
+        return;
+    griText->setCurrentCell(iRows, iColu);
+    fGridRows(iRows);
+}
+
+void winMain::fGridClic(int iRows, int iColu)
+{
+    // In manual mode a click does nothing beyond the table's own change of the
+    // current cell. A click in column 0 toggling the row's flag and, in timer
+    // mode, re-synchronising the timer to the clicked row join here.
+    Q_UNUSED(iRows);
+    Q_UNUSED(iColu);
+}
+
+// ---------------------------------------------------------------- clear command
+
+void winMain::fClearGrid()
+{
+    messSkin box;
+    if (!box.fMess(this, fraMenu, fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
+        return;
+    fWindLogoHide();
+    fRowsShow(1);
+    fRowsClear();
+
+    gPlay = false;
+    gInit = false;
+    gJump = 0;
+    labTime->setText("00:00:00");
+    labJump->setText("");
+
+    if (gGridShow)
+        griText->setCurrentCell(0, 1);
+}

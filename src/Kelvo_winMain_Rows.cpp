@@ -1,0 +1,531 @@
+// The display frame and its four lines: records, stacking, the frame's size
+// and place, the number of lines, the display-wide setters and the moves.
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_font.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
+#include "Kelvo_rowSkin.h"
+
+#include "WidestLines.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidgetItem>
+#include <QToolButton>
+
+namespace {
+// A widget of the settings window's Advanced tab, found by its name (the
+// name of its field), or null while that tab does not exist.
+template <class T> T *fRowsSettWidg(QWidget *root, const QString &sName)
+{
+    return root ? root->findChild<T *>(sName) : nullptr;
+}
+
+// Puts a value into a number box of the settings window without running the
+// box's own change handler.
+void fRowsSettSpin(QWidget *root, const QString &sName, int iValu)
+{
+    if (auto *box = fRowsSettWidg<QSpinBox>(root, sName)) {
+        const QSignalBlocker block(box);
+        box->setValue(iValu);
+    }
+}
+} // namespace
+
+objRows &winMain::fRowsObj(int iR)
+{
+    switch (iR) {
+    case 1: return objRow1;
+    case 2: return objRow2;
+    case 3: return objRow3;
+    case 4: return objRow4;
+    default: return objRow0;
+    }
+}
+
+QLabel *winMain::fRowsLabe(int iR) const
+{
+    switch (iR) {
+    case 1: return texRow1;
+    case 2: return texRow2;
+    case 3: return texRow3;
+    case 4: return texRow4;
+    default: return nullptr;
+    }
+}
+
+void winMain::fRowsCrea()
+{
+    gRowsFont = QFont(gSystFontFami, 22);
+    fFontWeigSet(gRowsFont, 50);
+    gRowsFont.setItalic(false);
+    gRowsBack = "#000000";
+    gRowsColo = "#ffffff";
+
+    objRow0.text = "";
+    objRow0.show = true;
+    objRow0.font = gRowsFont;
+    objRow0.colB = QColor(gRowsBack);
+    objRow0.colF = QColor(gRowsColo);
+    objRow0.colO = QColor(gOutlColo);
+    objRow0.widt = objWind.widt - 2;
+    objRow0.heig = objRowsHeig.val0;
+    objRow0.spac = objRowsSpac.val0;
+    objRow0.rota = objRowsRota.dbas;
+    objRow0.outl = objRowsOutl.val0;
+    objRow0.savH = objRow0.heig;
+    objRow0.savS = objRow0.spac;
+    objRow0.hori = 0;
+    objRow0.vert = 0;
+
+    fRowsBase(1, 0);
+    fRowsBase(2, 30);
+    fRowsBase(3, 60);
+    fRowsBase(4, 90);
+
+    fraRows = new rowSkin(winWind, objWind.basW, objRow4.y + objRow4.heig);
+    if (fraMenu)
+        fraRows->stackUnder(fraMenu);
+
+    butTestRows = new QPushButton("x-y-w-h", fraRows);
+    butTestRows->setGeometry(0, 0, 60, 30);
+    butTestRows->setStyleSheet(gTestStyl);
+    butTestRows->setCursor(Qt::ArrowCursor);
+    butTestRows->hide();
+    fraTestRows = new QFrame(winWind);
+    fraTestRows->setGeometry(0, 0, 60, 30);
+    fraTestRows->setStyleSheet(gTestFramStyl);
+    fraTestRows->stackUnder(fraRows);
+    fraTestRows->hide();
+
+    QLabel **labels[] = {&texRow1, &texRow2, &texRow3, &texRow4};
+    for (int k = 1; k <= 4; ++k) {
+        const objRows &R = fRowsObj(k);
+        auto *label = new rowLabe(fraRows);
+        label->setObjectName(QString("texRow%1").arg(k));
+        label->setGeometry(R.x, R.y, R.widt, R.heig);
+        label->show();
+        *labels[k - 1] = label;
+    }
+
+    gRowsHcen = objWind.midW;
+    gRowsVcen = 61;
+    butRowsCent = new QToolButton(winWind);
+    butRowsCent->resize(16, 16);
+    butRowsCent->setIcon(QIcon(QPixmap(":/Imag/Kelvo_cent.png")));
+    butRowsCent->setIconSize(QSize(16, 16));
+    butRowsCent->setStyleSheet("background-color:transparent;border:none;");
+    butRowsCent->setContentsMargins(0, 0, 0, 0);
+    butRowsCent->setAutoRepeat(false);
+    butRowsCent->hide();
+}
+
+void winMain::fRowsBase(int iR, int iY)
+{
+    objRows &R = fRowsObj(iR);
+    if (&R == &objRow0)
+        return;
+    R.text = objRow0.text;
+    R.show = objRow0.show;
+    R.font = objRow0.font;
+    R.colB = objRow0.colB;
+    R.colF = objRow0.colF;
+    R.colO = objRow0.colO;
+    R.widt = objRow0.widt;
+    R.heig = objRow0.heig;
+    R.rota = objRow0.rota;
+    R.outl = objRow0.outl;
+    R.savH = objRow0.savH;
+    R.hori = objRow0.hori;
+    R.vert = objRow0.vert;
+    R.spac = iR < 4 ? objRow0.spac : 0;
+    R.savS = iR < 4 ? objRow0.savS : 0;
+    R.x = 0;
+    R.y = iY;
+}
+
+void winMain::fRowsAdapt()
+{
+    if (!fraRows)
+        return;
+    for (int k = 1; k <= 4; ++k) {
+        objRows &R = fRowsObj(k);
+        if (!R.show)
+            continue;
+        if (k > 1) {
+            const objRows &P = fRowsObj(k - 1);
+            R.y = P.y + P.heig + P.spac;
+        }
+        fRowsLabe(k)->setGeometry(R.x, R.y, R.widt, R.heig);
+    }
+
+    // The frame reaches down to the lowest shown line.
+    int iH = objRow1.heig;
+    for (int k = 4; k >= 2; --k) {
+        const objRows &R = fRowsObj(k);
+        if (R.show) {
+            iH = R.y + R.heig - objRow1.x;
+            break;
+        }
+    }
+    fraRows->iH = iH;
+
+    fRowsFramPosi();
+    fRowsTextForm();
+}
+
+void winMain::fRowsFram()
+{
+    if (!fraRows)
+        return;
+    fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
+    // Centre and marker follow the frame, as the refresh of the figures does.
+    fRowsFramCent();
+}
+
+void winMain::fRowsFramCent()
+{
+    if (!fraRows)
+        return;
+    gRowsHcen = fraRows->iX + fraRows->iW / 2;
+    gRowsVcen = fraRows->iY + fraRows->iH / 2;
+    if (butRowsCent)
+        butRowsCent->move(gRowsHcen - 8, gRowsVcen - 8);
+}
+
+void winMain::fRowsFramInit()
+{
+    if (gConf != 0 || !fraRows)
+        return;
+    // A frame wider than the screen could not be placed on it; the width
+    // follows the same bounds as when it is computed from the font.
+    fraRows->iW = qBound(objRowsWidt.mini, gFileMaxiLeng[0], objWind.basW);
+    fraRows->iH = objRow4.y + objRow4.heig - objRow1.x;
+    fraRows->iX = gRowsHcen - fraRows->iW / 2;
+    fraRows->iY = gRowsVcen - fraRows->iH / 2;
+    fRowsFramPosi();
+}
+
+void winMain::fRowsFramPosi()
+{
+    if (!fraRows)
+        return;
+    rowSkin *F = fraRows;
+    if (gConf == 0) {
+        // A frame pushed back onto the screen takes its centre with it. Only
+        // the horizontal centre follows here: the top is not placed yet, and
+        // taking the vertical centre from it would shift the frame up or down.
+        F->iX = gRowsHcen - F->iW / 2;
+        if (F->iX <= 0) {
+            F->iX = 1;
+            gRowsHcen = F->iX + F->iW / 2;
+        }
+        if (F->iX + F->iW >= objWind.widt) {
+            F->iX = objWind.widt - F->iW - 1;
+            gRowsHcen = F->iX + F->iW / 2;
+        }
+        F->iY = gRowsVcen - F->iH / 2;
+        if (F->iY <= 0) {
+            F->iY = 1;
+            fRowsFramCent();
+        }
+        if (F->iY + F->iH >= objWind.heig) {
+            F->iY = objWind.heig - F->iH - 1;
+            fRowsFramCent();
+        }
+    }
+    fRowsFramCent();
+    fRowsFram();
+}
+
+void winMain::fRowsChck()
+{
+    for (int k = 1; k <= 4; ++k)
+        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k)))
+            choice->setChecked(false);
+    for (int k = 1; k <= 4; ++k)
+        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k)))
+            if (objRowsNumb.valu >= k)
+                choice->setChecked(true);
+}
+
+void winMain::fRowsNumb()
+{
+    for (int k = 1; k <= 4; ++k)
+        fRowsObj(k).show = gGridCols >= k;
+    fRowsNumbAdap();
+    if (gGridShow)
+        fGridInit();
+}
+
+void winMain::fRowsNumbAdap()
+{
+    for (int k = 1; k <= 4; ++k) {
+        objRows &R = fRowsObj(k);
+        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k))) {
+            const QSignalBlocker block(choice);
+            choice->setChecked(R.show);
+        }
+        fRowsLabe(k)->setVisible(R.show);
+        if (R.show) {
+            objRowsNumb.valu = k;
+            if (R.heig < objRow0.heig)
+                R.heig = objRow0.heig;
+            if (k <= 3)
+                R.spac = R.savS;
+        } else {
+            if (R.heig != 0) {
+                R.savH = R.heig;
+                if (k <= 3)
+                    R.savS = R.spac;
+            }
+            R.heig = 0;
+            if (k <= 3)
+                R.spac = 0;
+        }
+        fRowsSettSpin(winWind, QString("spiShedHei%1").arg(k), R.heig);
+        if (k <= 3)
+            fRowsSettSpin(winWind, QString("spiShedSpa%1").arg(k), R.spac);
+        if (auto *cover = fRowsSettWidg<QWidget>(winWind, QString("fraShedHid%1").arg(k))) {
+            cover->setVisible(!R.show);
+            if (!R.show) {
+                const bool bFile = gGridCols >= k;
+                cover->setGeometry(249 + 90 * (k - 1), bFile ? 48 : 28, 73, bFile ? 185 : 205);
+            }
+        }
+    }
+    fGridInitRows();
+    fRowsAdapt();
+}
+
+void winMain::fRowsDimH(int pH)
+{
+    if (!fraRows)
+        return;
+    fraRows->iW = pH;
+    for (int k = 1; k <= 4; ++k)
+        fRowsObj(k).widt = pH;
+    fRowsAdapt();
+}
+
+void winMain::fRowsDimV(int pV)
+{
+    for (int k = 0; k <= 4; ++k) {
+        fRowsObj(k).heig = pV;
+        fRowsObj(k).savH = pV;
+    }
+    objRowsHeig.valu = pV;
+    fRowsAdapt();
+}
+
+void winMain::fRowsSpac(int pS)
+{
+    objRow0.spac = objRow0.savS = pS;
+    for (int k = 1; k <= 3; ++k) {
+        objRows &R = fRowsObj(k);
+        if (R.show)
+            R.spac = R.savS = pS;
+    }
+    objRowsSpac.valu = pS;
+    for (int k = 0; k <= 3; ++k)
+        fRowsSettSpin(winWind, QString("spiShedSpa%1").arg(k), fRowsObj(k).spac);
+    fRowsAdapt();
+}
+
+void winMain::fRowsRota(double pR)
+{
+    for (int k = 0; k <= 4; ++k)
+        fRowsObj(k).rota = pR;
+    objRowsRota.dval = pR;
+    fRowsAdapt();
+}
+
+void winMain::fRowsOutlThik(int pO)
+{
+    for (int k = 0; k <= 4; ++k)
+        fRowsObj(k).outl = pO;
+    objRowsOutl.valu = pO;
+    for (int k = 0; k <= 4; ++k)
+        fRowsSettSpin(winWind, QString("spiShedOut%1").arg(k), pO);
+    fRowsAdapt();
+}
+
+void winMain::fRowsFontChan()
+{
+    fRowsHeigCalc();
+    fRowsWidtCalc();
+    fRowsAdapt();
+}
+
+namespace {
+// The size a font is drawn at: its point size, used as pixels; a font given
+// in pixels keeps its pixel size.
+int fRowsFontSize(const QFont &font)
+{
+    return font.pointSize() > 0 ? font.pointSize() : qMax(font.pixelSize(), 0);
+}
+} // namespace
+
+void winMain::fRowsHeigCalc()
+{
+    int iHone = int(2.0 * fRowsFontSize(gRowsFont) / 1.3);
+    if (iHone > objRowsHeig.maxi)
+        iHone = objRowsHeig.maxi;
+    if (gShed == 0) {
+        // Line 0 and the lines whose visibility choice is ticked; the
+        // choices follow the lines' visibility, which stands in for them
+        // while the Advanced tab does not exist.
+        objRow0.heig = iHone;
+        for (int k = 1; k <= 4; ++k) {
+            const auto *choice =
+                fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k));
+            if (choice ? choice->isChecked() : fRowsObj(k).show)
+                fRowsObj(k).heig = iHone;
+        }
+    } else if (gShed >= 1 && gShed <= 4) {
+        fRowsObj(gShed).heig = iHone;
+    }
+    objRowsHeig.valu = iHone;
+}
+
+void winMain::fRowsWidtCalc()
+{
+    QFont measure = gRowsFont;
+    for (int k = 0; k <= 4; ++k)
+        if (fRowsFontSize(fRowsObj(k).font) > fRowsFontSize(measure))
+            measure = fRowsObj(k).font;
+    const QFontMetrics metrics(measure);
+
+    for (int i = 0; i < WidestLines::kEntries; ++i) {
+        QString sText;
+        if (griText) {
+            const QTableWidgetItem *item = griText->item(gFileMaxiRows[i], gFileMaxiColo[i]);
+            if (item)
+                sText = item->text();
+        }
+        gFileMaxiLeng[i] = WidestLines::scaledWidth(metrics.horizontalAdvance(fGridTextClean(sText)));
+    }
+
+    int iW = gFileMaxiLeng[0];
+    if (iW % 2 != 0)
+        iW += 1;
+    if (iW < objRowsWidt.mini)
+        iW = objRowsWidt.mini;
+    if (iW > objWind.basW) {
+        // Wider than the screen cannot be shown: the frame keeps to the
+        // screen; the operator hears of it unless a too-wide line was
+        // already reported while the file was read.
+        iW = objWind.basW;
+        if (!gWarn) {
+            messSkin box;
+            box.fMess(winWind, fraMenu, fL("msgFontWideMess"), fL("butOkOk"), QString());
+        }
+    }
+    if (fraRows)
+        fraRows->iW = iW;
+    for (int k = 0; k <= 4; ++k)
+        fRowsObj(k).widt = iW;
+}
+
+void winMain::fRowsInit()
+{
+    if (butRowsCent)
+        butRowsCent->hide();
+    if (gGridShow)
+        return;
+    if (gSettShow) {
+        const QString L = fL("fRowsInit");
+        for (int k = 1; k <= 4; ++k)
+            fRowsObj(k).text = QString("%1 %2 - %1 %2").arg(L).arg(k);
+        if (gSecoText)
+            objRow2.text = L + " 2 / " + L + " 1";
+        if (gSecoItal)
+            objRow2.text = "<i>" + objRow2.text + "</i>";
+    } else {
+        fRowsClear();
+    }
+    fRowsFram();
+    fRowsTextForm();
+    fRowsShow(1);
+}
+
+// ------------------------------------------------------------ moves
+
+void winMain::fRowsLocU()
+{
+    if (!fraRows || fraRows->iY < 2)
+        return;
+    fraRows->iY -= 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocUFast()
+{
+    if (!fraRows || fraRows->iY < 2)
+        return;
+    fraRows->iY -= 5;
+    if (fraRows->iY <= 0)
+        fraRows->iY = 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocL()
+{
+    if (!fraRows || fraRows->iX < 2)
+        return;
+    fraRows->iX -= 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocLFast()
+{
+    if (!fraRows || fraRows->iX < 2)
+        return;
+    fraRows->iX -= 5;
+    if (fraRows->iX <= 0)
+        fraRows->iX = 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocR()
+{
+    if (!fraRows || fraRows->iX + fraRows->iW >= objWind.widt - 1)
+        return;
+    fraRows->iX += 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocRFast()
+{
+    if (!fraRows || fraRows->iX + fraRows->iW >= objWind.widt - 1)
+        return;
+    fraRows->iX += 5;
+    if (fraRows->iX + fraRows->iW > objWind.widt - 1)
+        fraRows->iX = objWind.widt - fraRows->iW - 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocD()
+{
+    if (!fraRows || fraRows->iY >= objWind.heig - fraRows->iH - 1)
+        return;
+    fraRows->iY += 1;
+    fRowsFram();
+}
+
+void winMain::fRowsLocDFast()
+{
+    if (!fraRows || fraRows->iY >= objWind.heig - fraRows->iH - 1)
+        return;
+    fraRows->iY += 5;
+    if (fraRows->iY > objWind.heig - fraRows->iH - 1)
+        fraRows->iY = objWind.heig - fraRows->iH - 1;
+    fRowsFram();
+}

@@ -1,0 +1,81 @@
+# Shared by the end-to-end tests: a private X display with a window manager,
+# the real program on it, screenshots and pixel checks.
+# Usage: source this file, then e2e_start KELVO_BINARY.
+set -u
+
+E2E_DIR=$(mktemp -d /tmp/kelvo-e2e.XXXXXX)
+E2E_FAILS=0
+E2E_PID=""
+E2E_XVFB=""
+E2E_WM=""
+
+e2e_cleanup() {
+    [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null
+    [ -n "$E2E_WM" ] && kill "$E2E_WM" 2>/dev/null
+    [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null
+    wait 2>/dev/null
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and tells it on a pipe.
+e2e_display() {
+    exec 7< <(Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+    read -r line <&7
+    E2E_XVFB=${line#pid }
+    local num=""
+    read -r -t 10 num <&7 || true
+    [ -n "$num" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    export DISPLAY=:$num
+    openbox >/dev/null 2>&1 &
+    E2E_WM=$!
+    # The window manager is ready when it owns the root window's properties.
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+        sleep 0.1
+    done
+}
+
+# Starts the program in a private home and working folder.
+e2e_start() {
+    mkdir -p "$E2E_DIR/home" "$E2E_DIR/work" "$E2E_DIR/run"
+    chmod 700 "$E2E_DIR/run"
+    (cd "$E2E_DIR/work" && HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run" exec "$1") \
+        >"$E2E_DIR/kelvo.log" 2>&1 &
+    E2E_PID=$!
+}
+
+e2e_shot() { import -window root "$E2E_DIR/$1.png"; echo "$E2E_DIR/$1.png"; }
+
+# Colour of one pixel as #RRGGBB.
+e2e_pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}' | head -1; }
+
+# Bounding box WxH+X+Y of what is not black inside a region WxH+X+Y.
+e2e_ink_box() { convert "$1" -crop "$2" +repage -fuzz 2% -format '%@' info: 2>/dev/null; }
+
+# Lightest value (0 .. 255) inside a region.
+e2e_max() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:int(255*maxima)]' info:; }
+
+# Number of pixels of one colour inside a region.
+e2e_count() { convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:int(mean*w*h+0.5)]' info:; }
+
+e2e_check() { # description, then a command that must succeed
+    local what=$1; shift
+    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; E2E_FAILS=$((E2E_FAILS + 1)); fi
+}
+
+# Waits up to $1 tenths of a second for a command to succeed.
+e2e_wait() {
+    local tries=$1; shift
+    for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+e2e_end() {
+    if [ "$E2E_FAILS" -ne 0 ]; then
+        echo "--- program output"; cat "$E2E_DIR/kelvo.log"
+        echo "$E2E_FAILS check(s) failed"
+        exit 1
+    fi
+    echo "all checks passed"
+}

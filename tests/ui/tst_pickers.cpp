@@ -1,0 +1,561 @@
+// The colour, font and file pickers: placement beside the control bar, what
+// each hands back, the file filter, the ways of closing, drag and keys.
+#include "Kelvo_diaSkin.h"
+#include "Kelvo_pickSkin.h"
+#include "kelvo_uitest.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+namespace {
+class KeySink : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        // The modifier's own press (sent by QTest with a modifier) is not of interest.
+        if (e->key() != Qt::Key_Control && e->key() != Qt::Key_Shift)
+            keys.append(e->key());
+    }
+};
+
+// A screen-sized background with a 236 x 40 bar at (842, y).
+struct Stage
+{
+    KeySink back;
+    QFrame *bar;
+    explicit Stage(int y = 1039)
+    {
+        back.setGeometry(0, 0, 1920, 1080);
+        bar = new QFrame(&back);
+        bar->setGeometry(842, y, 236, 40);
+        back.show();
+    }
+};
+
+enum Kind { Colo, Font, File };
+
+pickSkin *fMake(Kind kind, Stage &stage)
+{
+    switch (kind) {
+    case Colo:
+        return new diaColoSkin(&stage.back, stage.bar, "Text colour", "#ffff00");
+    case Font:
+        return new diaFontSkin(&stage.back, stage.bar, "Font", QFont("DejaVu Sans", 20));
+    case File:
+        break;
+    }
+    return new diaFileSkin(&stage.back, stage.bar, "Open title file...", "Folder", "File",
+                           "Type");
+}
+
+QDialog *fDialOf(pickSkin *pick)
+{
+    return pick->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QPushButton *fButt(QDialog *dial, const QString &sText)
+{
+    for (QPushButton *b : dial->findChildren<QPushButton *>())
+        if (b->text() == sText)
+            return b;
+    return nullptr;
+}
+
+QPushButton *fRole(QDialog *dial, QDialogButtonBox::ButtonRole role)
+{
+    auto *box = dial->findChild<QDialogButtonBox *>();
+    for (QAbstractButton *b : box->buttons())
+        if (box->buttonRole(b) == role)
+            return qobject_cast<QPushButton *>(b);
+    return nullptr;
+}
+
+void fMouse(QWidget *w, QEvent::Type type, QPoint local)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Every signal a picker can emit, counted.
+struct Spies
+{
+    QSignalSpy closed;
+    std::unique_ptr<QSignalSpy> chosen;
+    explicit Spies(pickSkin *pick) : closed(pick, &pickSkin::sClosed)
+    {
+        if (auto *c = qobject_cast<diaColoSkin *>(pick))
+            chosen.reset(new QSignalSpy(c, &diaColoSkin::sColorGet));
+        else if (auto *f = qobject_cast<diaFontSkin *>(pick))
+            chosen.reset(new QSignalSpy(f, &diaFontSkin::sFontGet));
+        else
+            chosen.reset(new QSignalSpy(qobject_cast<diaFileSkin *>(pick), &diaFileSkin::sFileGet));
+    }
+};
+
+// A folder with title files and others, made the working folder while it lives.
+struct Folder
+{
+    QTemporaryDir dir;
+    QString before = QDir::currentPath();
+    Folder()
+    {
+        for (const char *name : {"a.srt", "b.txt", "c.cfg", "d.SRT", "e.srt.bak", "f"}) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write("1\n");
+        }
+        QDir(dir.path()).mkdir("sub");
+        QDir::setCurrent(dir.path());
+    }
+    ~Folder() { QDir::setCurrent(before); }
+};
+
+QStringList fListed(QFileDialog *dial)
+{
+    auto *view = dial->findChild<QTreeView *>("treeView");
+    QStringList names;
+    if (!view || !view->model())
+        return names;
+    const QModelIndex root = view->rootIndex();
+    for (int i = 0; i < view->model()->rowCount(root); ++i)
+        names << view->model()->index(i, 0, root).data().toString();
+    names.sort();
+    return names;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class tst_pickers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placement_data();
+    void placement();
+    void colourStartsAndHandsBack_data();
+    void colourStartsAndHandsBack();
+    void fontStartsAndHandsBack_data();
+    void fontStartsAndHandsBack();
+    void fontOtherChoice();
+    void fileLooks();
+    void fileListsTitleFilesOnly();
+    void fileChoice_data();
+    void fileChoice();
+    void fileRefusesMissingAndEntersFolders();
+    void endings_data();
+    void endings();
+    void keysPassedOn_data();
+    void keysPassedOn();
+    void drag_data();
+    void drag();
+};
+
+void tst_pickers::placement_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("barY");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("top");
+    QTest::newRow("colour, bar at the bottom") << Colo << 1039 << QSize(500, 380) << 1039 - 380;
+    QTest::newRow("font, bar at the bottom") << Font << 1039 << QSize(505, 395) << 1039 - 395;
+    QTest::newRow("file, bar at the bottom") << File << 1039 << QSize(642, 307) << 1039 - 307;
+    QTest::newRow("colour, bar at the top") << Colo << 20 << QSize(500, 380) << 20 + 40;
+    QTest::newRow("file, bar at the top") << File << 20 << QSize(642, 307) << 20 + 40;
+}
+
+void tst_pickers::placement()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, barY);
+    QFETCH(QSize, size);
+    QFETCH(int, top);
+    Stage stage(barY);
+    std::unique_ptr<pickSkin> pick(fMake(kind, stage));
+    QVERIFY(pick->isVisible());
+    QCOMPARE(pick->geometry(), QRect(QPoint((1920 - size.width()) / 2, top), size));
+    QCOMPARE(pick->minimumSize(), size);
+    QCOMPARE(pick->maximumSize(), size);
+    QCOMPARE(pick->parentWidget(), &stage.back);
+    QCOMPARE(stage.back.focusWidget(), pick.get());
+
+    auto *clos = pick->findChild<QToolButton *>("butClos");
+    QVERIFY(clos);
+    QCOMPARE(clos->geometry(), QRect(size.width() - 22, 7, 16, 16));
+    QCOMPARE(pick->labTitl->pos(), QPoint(0, 0));
+
+    // The toolkit's dialog lies inside the frame, below the title line.
+    QDialog *dial = fDialOf(pick.get());
+    QVERIFY(dial);
+    QVERIFY(!dial->isWindow());
+    QVERIFY(dial->isVisible());
+    QCOMPARE(dial->geometry(), QRect(1, 30, size.width() - 2, size.height() - 31));
+}
+
+void tst_pickers::colourStartsAndHandsBack_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QColor>("chosen");
+    QTest::addColumn<QString>("handed");
+    QTest::newRow("yellow") << "#ffff00" << "#ffff00" << QColor("#ffff00") << "#ffff00";
+    QTest::newRow("other colour chosen") << "#0055aa" << "#0055aa" << QColor(18, 171, 239)
+                                         << "#12abef";
+    QTest::newRow("unreadable name starts black") << "yellowish" << "#000000"
+                                                  << QColor("#33FF33") << "#33ff33";
+    QTest::newRow("empty name starts black") << "" << "#000000" << QColor("#000000")
+                                             << "#000000";
+}
+
+void tst_pickers::colourStartsAndHandsBack()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, shown);
+    QFETCH(QColor, chosen);
+    QFETCH(QString, handed);
+    Stage stage;
+    diaColoSkin pick(&stage.back, stage.bar, "Text colour", start);
+    QCOMPARE(pick.diaColo->currentColor().name(), shown);
+    QVERIFY(pick.diaColo->testOption(QColorDialog::DontUseNativeDialog));
+    QVERIFY(fButt(pick.diaColo, "Add to custom"));
+    QVERIFY(fButt(pick.diaColo, "Cancel"));
+    QPushButton *ok = fButt(pick.diaColo, "Confirm");
+    QVERIFY(ok);
+    QCOMPARE(ok->iconSize(), QSize(16, 16));
+
+    Spies spies(&pick);
+    pick.diaColo->setCurrentColor(chosen);
+    ok->click();
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 1);
+    const QColor got = spies.chosen->at(0).at(0).value<QColor>();
+    QCOMPARE(got.name(), handed);
+    QVERIFY(!pick.isVisible());
+}
+
+void tst_pickers::fontStartsAndHandsBack_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    // The toolkit alone would open a plain DejaVu font as its first listed style.
+    QTest::newRow("sans") << "DejaVu Sans" << false << false;
+    QTest::newRow("sans bold") << "DejaVu Sans" << true << false;
+    QTest::newRow("sans italic") << "DejaVu Sans" << false << true;
+    QTest::newRow("serif") << "DejaVu Serif" << false << false;
+    QTest::newRow("serif bold italic") << "DejaVu Serif" << true << true;
+}
+
+void tst_pickers::fontStartsAndHandsBack()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    Stage stage;
+    QFont start(family, 20);
+    start.setBold(bold);
+    start.setItalic(italic);
+    diaFontSkin pick(&stage.back, stage.bar, "Font", start);
+    QCOMPARE(pick.diaFont->currentFont().family(), family);
+    QCOMPARE(pick.diaFont->currentFont().pointSize(), 20);
+    QCOMPARE(pick.diaFont->currentFont().bold(), bold);
+    QCOMPARE(pick.diaFont->currentFont().italic(), italic);
+    QVERIFY(pick.diaFont->testOption(QFontDialog::DontUseNativeDialog));
+    QVERIFY(!pick.diaFont->isSizeGripEnabled());
+    QVERIFY(fButt(pick.diaFont, "Cancel"));
+    QPushButton *ok = fButt(pick.diaFont, "Confirm");
+    QVERIFY(ok);
+
+    // Confirmed unchanged: the same font comes back.
+    Spies spies(&pick);
+    ok->click();
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 1);
+    const QFont got = spies.chosen->at(0).at(0).value<QFont>();
+    QCOMPARE(got.family(), family);
+    QCOMPARE(got.pointSize(), 20);
+    QCOMPARE(got.bold(), bold);
+    QCOMPARE(got.italic(), italic);
+    QVERIFY(!pick.isVisible());
+
+    // No style name rides along, so a later bold (a <b> in a title) still takes.
+    QCOMPARE(got.styleName(), QString());
+    if (!bold) {
+        QFont boldened(got);
+        boldened.setBold(true);
+        const QString text = "Hello wonderful world";
+        QVERIFY(QFontMetrics(boldened).horizontalAdvance(text)
+                > QFontMetrics(got).horizontalAdvance(text));
+    }
+}
+
+void tst_pickers::fontOtherChoice()
+{
+    Stage stage;
+    diaFontSkin pick(&stage.back, stage.bar, "Font", QFont("DejaVu Serif", 20));
+    Spies spies(&pick);
+    QFont wanted("DejaVu Sans Mono", 31);
+    wanted.setBold(true);
+    pick.diaFont->setCurrentFont(wanted);
+    fButt(pick.diaFont, "Confirm")->click();
+    QCOMPARE(spies.chosen->count(), 1);
+    const QFont got = spies.chosen->at(0).at(0).value<QFont>();
+    QCOMPARE(got.family(), QString("DejaVu Sans Mono"));
+    QCOMPARE(got.pointSize(), 31);
+    QVERIFY(got.bold());
+    QVERIFY(!got.italic());
+}
+
+void tst_pickers::fileLooks()
+{
+    Folder folder;
+    Stage stage;
+    QPointer<diaFileSkin> pick =
+        new diaFileSkin(&stage.back, stage.bar, "Open title file...", "Folder", "File", "Type");
+    QFileDialog *dial = pick->diaFile;
+    QCOMPARE(pick->labTitl->text(), QString("Open title file..."));
+    QVERIFY(dial->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dial->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dial->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(dial->viewMode(), QFileDialog::Detail);
+    QVERIFY(!dial->isSizeGripEnabled());
+    QCOMPARE(dial->height(), 276);
+    QCOMPARE(dial->nameFilters(), QStringList({"Supported (*.srt *.txt)"}));
+    QCOMPARE(dial->labelText(QFileDialog::LookIn), QString("Folder"));
+    QCOMPARE(dial->labelText(QFileDialog::FileName), QString("File"));
+    QCOMPARE(dial->labelText(QFileDialog::FileType), QString("Type"));
+    QCOMPARE(dial->findChild<QLabel *>("lookInLabel")->text(), QString("Folder"));
+    QCOMPARE(dial->findChild<QLabel *>("fileNameLabel")->text(), QString("File"));
+    QCOMPARE(dial->findChild<QLabel *>("fileTypeLabel")->text(), QString("Type"));
+
+    // The buttons keep their own texts, also after the selection has changed.
+    QPushButton *ok = fRole(dial, QDialogButtonBox::AcceptRole);
+    QPushButton *cancel = fRole(dial, QDialogButtonBox::RejectRole);
+    QCOMPARE(ok->text(), QString("Confirm"));
+    QCOMPARE(cancel->text(), QString("Cancel"));
+    dial->findChild<QLineEdit *>("fileNameEdit")->setText("b.txt");
+    dial->selectFile("sub");
+    ok->repaint();
+    QCOMPARE(ok->text(), QString("Confirm"));
+    QCOMPARE(cancel->text(), QString("Cancel"));
+    delete pick;
+}
+
+void tst_pickers::fileListsTitleFilesOnly()
+{
+    Folder folder;
+    Stage stage;
+    // A picker that went elsewhere does not change where the next one starts.
+    {
+        QPointer<diaFileSkin> first = new diaFileSkin(&stage.back, stage.bar, "Open", "Folder",
+                                                      "File", "Type");
+        first->diaFile->setDirectory(QDir::homePath());
+        delete first;
+    }
+    QPointer<diaFileSkin> pick =
+        new diaFileSkin(&stage.back, stage.bar, "Open", "Folder", "File", "Type");
+    QCOMPARE(QFileInfo(pick->diaFile->directory().absolutePath()).canonicalFilePath(),
+             QFileInfo(folder.dir.path()).canonicalFilePath());
+    // Folders to move about in, and the title files whatever the case of their suffix.
+    QTRY_COMPARE(fListed(pick->diaFile), QStringList({"a.srt", "b.txt", "d.SRT", "sub"}));
+    delete pick;
+}
+
+void tst_pickers::fileChoice_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("subrip") << "a.srt";
+    QTest::newRow("text") << "b.txt";
+    QTest::newRow("upper-case suffix") << "d.SRT";
+}
+
+void tst_pickers::fileChoice()
+{
+    QFETCH(QString, typed);
+    Folder folder;
+    Stage stage;
+    QPointer<diaFileSkin> pick =
+        new diaFileSkin(&stage.back, stage.bar, "Open", "Folder", "File", "Type");
+    Spies spies(pick);
+    pick->diaFile->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
+    QPushButton *ok = fRole(pick->diaFile, QDialogButtonBox::AcceptRole);
+    QTRY_VERIFY(ok->isEnabled());
+    ok->click();
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 1);
+    const QString path = spies.chosen->at(0).at(0).toString();
+    QVERIFY(QFileInfo(path).isAbsolute());
+    QCOMPARE(QFileInfo(path).canonicalFilePath(),
+             QFileInfo(folder.dir.filePath(typed)).canonicalFilePath());
+    // The file picker goes away once it has ended.
+    QTRY_VERIFY(pick.isNull());
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 1);
+}
+
+void tst_pickers::fileRefusesMissingAndEntersFolders()
+{
+    Folder folder;
+    Stage stage;
+    QPointer<diaFileSkin> pick =
+        new diaFileSkin(&stage.back, stage.bar, "Open", "Folder", "File", "Type");
+    Spies spies(pick);
+    QLineEdit *edit = pick->diaFile->findChild<QLineEdit *>("fileNameEdit");
+    QPushButton *ok = fRole(pick->diaFile, QDialogButtonBox::AcceptRole);
+
+    // A name that is not there cannot be confirmed.
+    edit->setText("missing.srt");
+    QTRY_VERIFY(!ok->isEnabled());
+    ok->click();
+    QVERIFY(pick->isVisible());
+    // Return in the name line still tries; the toolkit says the file is not there.
+    bool notice = false;
+    kelvotest::fAnswerModal("OK", nullptr, [&notice](QWidget *) { notice = true; });
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(notice);
+    QVERIFY(pick->isVisible());
+
+    // Confirming a folder goes into it.
+    edit->setText("sub");
+    QTRY_VERIFY(ok->isEnabled());
+    ok->click();
+    QTRY_COMPARE(QFileInfo(pick->diaFile->directory().absolutePath()).canonicalFilePath(),
+                 QFileInfo(folder.dir.filePath("sub")).canonicalFilePath());
+    QVERIFY(pick->isVisible());
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 0);
+    delete pick;
+}
+
+void tst_pickers::endings_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("how");
+    for (Kind kind : {Colo, Font, File}) {
+        const char *name = kind == Colo ? "colour" : kind == Font ? "font" : "file";
+        for (const char *how : {"escape", "escape in dialog", "close button", "cancel button",
+                                "owner closes"})
+            QTest::addRow("%s, %s", name, how) << kind << QString(how);
+    }
+}
+
+void tst_pickers::endings()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, how);
+    Folder folder;
+    Stage stage;
+    QPointer<pickSkin> pick = fMake(kind, stage);
+    QDialog *dial = fDialOf(pick);
+    Spies spies(pick);
+    if (how == "escape")
+        QTest::keyClick(pick, Qt::Key_Escape);
+    else if (how == "escape in dialog")
+        QTest::keyClick(dial, Qt::Key_Escape);
+    else if (how == "close button")
+        pick->findChild<QToolButton *>("butClos")->click();
+    else if (how == "cancel button")
+        fRole(dial, QDialogButtonBox::RejectRole)->click();
+    else
+        pick->close(); // the open command again: closes without a word
+
+    const int expected = how == "owner closes" ? 0 : 1;
+    QCOMPARE(spies.closed.count(), expected);
+    QCOMPARE(spies.chosen->count(), 0);
+    QVERIFY(!stage.back.keys.contains(Qt::Key_Escape));
+    if (kind == File) {
+        QTRY_VERIFY(pick.isNull());
+    } else {
+        QVERIFY(!pick->isVisible());
+        QVERIFY(!dial->isVisible());
+        delete pick;
+    }
+    QCOMPARE(spies.closed.count(), expected);
+}
+
+void tst_pickers::keysPassedOn_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("colour") << Colo;
+    QTest::newRow("font") << Font;
+    QTest::newRow("file") << File;
+}
+
+void tst_pickers::keysPassedOn()
+{
+    QFETCH(Kind, kind);
+    Folder folder;
+    Stage stage;
+    QPointer<pickSkin> pick = fMake(kind, stage);
+    Spies spies(pick);
+    QTest::keyClick(pick, Qt::Key_X);
+    QTest::keyClick(pick, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(pick, Qt::Key_F5);
+    // A key the dialog itself does not use reaches the frame and goes on too.
+    QTest::keyClick(fDialOf(pick), Qt::Key_F6);
+    QCOMPARE(stage.back.keys,
+             QList<int>({int(Qt::Key_X), int(Qt::Key_O), int(Qt::Key_F5), int(Qt::Key_F6)}));
+    QVERIFY(pick->isVisible());
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 0);
+    delete pick;
+}
+
+void tst_pickers::drag_data() { keysPassedOn_data(); }
+
+void tst_pickers::drag()
+{
+    QFETCH(Kind, kind);
+    Folder folder;
+    Stage stage;
+    QPointer<pickSkin> pick = fMake(kind, stage);
+    const QPoint start = pick->pos();
+
+    // Only every second move event moves the frame, by the whole distance.
+    fMouse(pick, QEvent::MouseButtonPress, QPoint(50, 10));
+    fMouse(pick, QEvent::MouseMove, QPoint(60, 10));
+    QCOMPARE(pick->pos(), start);
+    fMouse(pick, QEvent::MouseMove, QPoint(60, 10));
+    QCOMPARE(pick->pos(), start + QPoint(10, 0));
+
+    // Kept on the screen: 1 px inside left and top, flush with right and bottom.
+    fMouse(pick, QEvent::MouseButtonPress, QPoint(50, 10));
+    fMouse(pick, QEvent::MouseMove, QPoint(-3000, -3000));
+    fMouse(pick, QEvent::MouseMove, QPoint(-3000, -3000));
+    QCOMPARE(pick->pos(), QPoint(1, 1));
+    fMouse(pick, QEvent::MouseButtonPress, QPoint(50, 10));
+    fMouse(pick, QEvent::MouseMove, QPoint(5000, 5000));
+    fMouse(pick, QEvent::MouseMove, QPoint(5000, 5000));
+    QCOMPARE(pick->x() + pick->width(), 1919);
+    QCOMPARE(pick->y() + pick->height(), 1079);
+
+    // Moves without a button held (hovering) do not drag.
+    const QPoint here = pick->pos();
+    for (int i = 0; i < 4; ++i) {
+        QMouseEvent hover(QEvent::MouseMove, QPointF(10, 10), pick->mapToGlobal(QPointF(-200, -200)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pick, &hover);
+    }
+    QCOMPARE(pick->pos(), here);
+    delete pick;
+}
+
+KELVO_UI_TEST_MAIN(tst_pickers)
+#include "tst_pickers.moc"
