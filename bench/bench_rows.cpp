@@ -95,10 +95,13 @@ int main(int argc, char **argv)
     w.fRowsDimV(33);
     app.processEvents();
 
-    fRun(app, w, false, false, 20); // warm the glyph and font caches
+    // Each run after a warm-up of its own (glyph caches, the display server).
+    fRun(app, w, false, false, 40);
     const Figures paint = fRun(app, w, false, false, 200);
+    fRun(app, w, true, false, 40);
     const Figures screen = fRun(app, w, true, false, 200);
     Figures empty;
+    fRun(app, w, true, true, 40);
     const Figures steps = fRun(app, w, true, true, 400, &empty);
 
     std::printf("display repaint, 4 lines %d px wide, outline %d, rotation %.1f deg, 200 steps\n",

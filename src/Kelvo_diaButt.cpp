@@ -16,7 +16,10 @@ bool fToolTipEvent(QToolButton *button, QEvent *event)
     if (event->type() != QEvent::ToolTip)
         return false;
     auto *help = static_cast<QHelpEvent *>(event);
-    QToolTip::showText(help->globalPos(), button->text(), button);
+    // Shown without a widget: a tooltip shown for a widget takes the style
+    // sheets of its parents (the bar's, the background's), which would paint
+    // over the program's green tooltip look.
+    QToolTip::showText(help->globalPos(), button->text(), nullptr);
     return true;
 }
 

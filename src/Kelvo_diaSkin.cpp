@@ -207,7 +207,7 @@ diaExitSkin::diaExitSkin(QWidget *parent, QFrame *menu, const QString &title, in
 {
     fDeskBounds(iPr, iPb, iPm);
     fResolve(left, top, width, height, menu);
-    setParent(parent, Qt::Window | Qt::FramelessWindowHint);
+    setParent(parent, kSkinWindowFlags);
     setModal(true);
     setStyleSheet(fStylDial("#000000", "#0055aa"));
     labTitl = fBuild(this, title, fStylTitl(), width, height, left, top, true, true);
@@ -239,7 +239,7 @@ diaConfSkin::diaConfSkin(QWidget *parent, QFrame *menu, const QString &title, in
 {
     fDeskBounds(iPr, iPb, iPm);
     fResolve(left, top, width, height, menu);
-    setParent(parent, Qt::Window | Qt::FramelessWindowHint);
+    setParent(parent, kSkinWindowFlags);
     setModal(true);
     setStyleSheet(fStylDial("#151515", "#ffffff"));
     labTitl = fBuild(this, title, "font:bold;color:#ffffff;padding-left:10px;", width, height,

@@ -5,6 +5,12 @@
 
 class QLabel;
 
+// Flags of the skinned windows of their own (quit, settings choice, message
+// box): frameless, and on top like the fullscreen window they lie over, so a
+// window manager keeps them above it.
+constexpr Qt::WindowFlags kSkinWindowFlags =
+    Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+
 // Placement beside the control bar and the shared looks of skinned windows.
 int fCalcPosX(int iWidt);
 int fCalcPosY(int iHeig, QFrame *parMen);

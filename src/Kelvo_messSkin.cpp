@@ -65,7 +65,7 @@ bool messSkin::fMess(QWidget *parent, QFrame *menu, const QString &sMess, const 
     const int iW = qMax(lW + 20, 180);
     const int iH = lH + 50;
 
-    setParent(parent, Qt::Window | Qt::FramelessWindowHint);
+    setParent(parent, kSkinWindowFlags);
     setModal(true);
     setMinimumSize(iW, iH);
     setMaximumSize(iW, iH);

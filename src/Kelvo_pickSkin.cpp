@@ -80,8 +80,8 @@ const char *const kStylPair = "height:20px;width:70px;background-color:#151515;c
                               "border:1px solid #0055aa;border-radius:3px;text-align:left;"
                               "padding-left:2px;";
 
-// The combo box, header, list and line edit rules shared by the font and file sheets;
-// F is the font rule put into the combo box and list rules ("" for none).
+// The combo box rules shared by the font and file sheets; F is the font rule
+// of the first one ("" for none).
 QString fStylList(const QString &F)
 {
     return "QComboBox {" + F + "background-color:#cccccc;color:#000000;border:none;}"
@@ -230,8 +230,8 @@ void pickSkin::fDialShow(QDialog *dial)
 
 bool pickSkin::fPickEnd()
 {
-    // The dialog reports its own end too (rejected() after Escape); only the
-    // first way out counts.
+    // One signal per picker: only the first way out is reported, whatever
+    // the dialog signals afterwards.
     if (bEnded)
         return false;
     bEnded = true;
@@ -407,10 +407,16 @@ diaFileSkin::diaFileSkin(QWidget *parent, QFrame *bar, const QString &title,
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
 
     fButtPair(diaFile, kStylPair);
-    // The dialog puts its accept label back on the button whenever the
-    // selection changes; keep the button reading "Confirm".
-    if (QPushButton *ok = fDialButt(diaFile, QDialogButtonBox::AcceptRole))
+    // The dialog puts its accept label (or "&Open" on a folder) back on the
+    // button whenever the selection changes; keep the button reading
+    // "Confirm". A new text asks the button box for a new layout and the
+    // button for a repaint: either puts it right.
+    if (QPushButton *ok = fDialButt(diaFile, QDialogButtonBox::AcceptRole)) {
+        butFileOkok = ok;
         ok->installEventFilter(this);
+        if (QWidget *box = ok->parentWidget())
+            box->installEventFilter(this);
+    }
 
     diaFile->setStyleSheet("QFileDialog {background-color:#151515;border:none;}"
                            "QWidget {border:none;}"
@@ -450,10 +456,9 @@ void diaFileSkin::mouseMoveEvent(QMouseEvent *event)
 
 bool diaFileSkin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint) {
-        auto *ok = qobject_cast<QPushButton *>(watched);
-        if (ok && ok->text() != QLatin1String(kConfirm))
-            ok->setText(kConfirm);
-    }
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Paint || type == QEvent::LayoutRequest) && butFileOkok
+        && butFileOkok->text() != QLatin1String(kConfirm))
+        butFileOkok->setText(kConfirm);
     return QFrame::eventFilter(watched, event);
 }

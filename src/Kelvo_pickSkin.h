@@ -9,6 +9,7 @@ class QDialog;
 class QFileDialog;
 class QFontDialog;
 class QLabel;
+class QPushButton;
 
 // Shared frame of the colour, font and file pickers: a dark frameless panel
 // on the background with a title line and a close button, dragged by its
@@ -110,4 +111,7 @@ protected:
     QDialog *fDial() const override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPushButton *butFileOkok = nullptr; // the dialog's accept button, kept reading "Confirm"
 };

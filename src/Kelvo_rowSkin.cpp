@@ -38,6 +38,8 @@ void rowSkin::keyPressEvent(QKeyEvent *event) { fKeyPass(parWin, event); }
 rowLabe::rowLabe(QWidget *parent) : QLabel(parent)
 {
     setStyleSheet("border:none;");
+    // The picture covers the whole line: nothing under it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     docText.setUndoRedoEnabled(false);
     docText.setDocumentMargin(0);
 }

@@ -40,7 +40,7 @@ public:
     explicit rowLabe(QWidget *parent);
 
     QTextDocument docText; // the text as the audience sees it
-    QString sHtml;         // what docText holds
+    QString sStyl, sBody;  // what docText holds
     QImage imgText;        // text and outline before they go on the background
     QString sKey;          // what the current picture was painted from
 };
@@ -51,8 +51,11 @@ public:
 // a lone ">" is written as an entity so it shows as typed.
 QString fRowsTextSafe(const QString &sText);
 
-// The HTML of one display line (font, colour, alignment and text).
-QString fRowsTextHtml(const QString &sText, const QFont &font, const QColor &colF, int hori);
+// A display line's document is its style sheet (font and colour of the
+// paragraph) and its body (the paragraph with its alignment and text); the
+// sheet is parsed once and kept while only the text changes.
+QString fRowsTextStyl(const QFont &font, const QColor &colF);
+QString fRowsTextBody(const QString &sText, int hori);
 
 // The bounding box of the pixels of a layer that are not transparent; empty
 // when there are none.

@@ -117,6 +117,7 @@ winMain::winMain() : QWidget(nullptr)
     fGridCrea();
 
     fWindLogo();
+    fConfRead(); // the default settings: gConf is 0
 }
 
 winMain::~winMain() { delete winFram; }

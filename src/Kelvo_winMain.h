@@ -4,11 +4,17 @@
 #include <QFile>
 #include <QFont>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTime>
 #include <QWidget>
 
+#include "PlayClock.h"
+
 class FaderWidget;
+struct SettingsContext;
+struct SettingsReadResult;
+struct SettingsValues;
 class QLabel;
 class QMainWindow;
 class QPushButton;
@@ -173,7 +179,7 @@ public:
     QString gWindBack;     // screen colour
     bool gWindDial;        // screen colour picker open
     bool gWork;            // a title file is loaded
-    QFile oConf, oFile, oFlog, oHelp, oLang; // files in use
+    QFile oConf, oFile, oHelp, oLang; // files in use (the log: oFlog, log file section)
     QTime timAuto, timStar, timStop, timSystPuls; // playback clock and title times
     QTimer *tmrClok;       // one-second wall clock; paces the splash
     QTimer *tmrAuto;       // playback timer
@@ -248,6 +254,12 @@ public slots:
 public:
     QPointer<diaFileSkin> diaFile; // file picker while open
 
+    // ------------------------------------------------------------ log file (Kelvo_winMain_FileLogx.cpp)
+public:
+    void fFileLogx();      // problems, flags and edits, beside the title file
+    bool fFlogOpen();      // oFlog is open (opened on the first call)
+    QSaveFile oFlog;       // the log: written whole or not at all
+
     // ------------------------------------------------------------ display (Kelvo_winMain_Rows.cpp)
 public:
     // (display section)
@@ -309,6 +321,34 @@ public slots:
     void fButtPrev();
 
 public:
+    // SubRip files (Kelvo_winMain_FileSrtx.cpp)
+    void fFileReadSrtx();
+
+    // timer (Kelvo_winMain_AutoTime.cpp)
+    void fAutoInit();
+    void fAutoPaus();
+    void fAutoStarInit();
+    void fAutoTimeInit();
+    int fAutoTimeConv(const QString &sT) const; // ms since 00:00:00.000, -1 if not a time
+    QString fAutoCell(int iRows, int iColu) const; // a cell's text, "" where none
+    void fAutoGridShow();
+    void fAutoJumpBack();
+    void fAutoAcceShow();
+    void fAutoAcceTake();              // the clock takes gAcce
+    void fAutoClokStep(qint64 iNsec);  // one tick after iNsec ns of real time
+    void fAutoClokTake(const PlayClock::Tick &tick);
+
+public slots:
+    void fAutoStar();
+    void fAutoClok();
+    void fAutoAcce();
+    void fAutoDece();
+    void fAutoJump();
+    void fAutoBack();
+    void fJumpBase(double dJ);
+
+public:
+    PlayClock objAuto; // the play clock: position, speed and jumps; never drifts
 
     // ------------------------------------------------------------ grid (Kelvo_winMain_Grid.cpp)
 public:
@@ -345,6 +385,16 @@ public:
 public:
     // (settings section)
     void fClearAll();
+    void fConfRead();      // reads the file of kind gConf: 0 default, 1 general, 2 the title file's
+    void fConfConf(const QString &pVari, const QString &pValu); // applies one key
+    void fConfSprd();      // makes the values read visible
+    bool fConfWrit();      // writes as gConf (1, 2) says; false when nothing was written
+    QString fConfWritRowx(int iR); // the seventeen lines of line iR (0 .. 4)
+    QString fConfWritLine(const QString &sText, const QString &sComm) const;
+    QString fConfPath(int iConf) const;    // the settings file of kind iConf
+    SettingsValues fConfValues() const;    // the settings in force, as plain values
+    SettingsContext fConfContext() const;  // what the reader and writer need of the state
+    void fConfTake(const SettingsReadResult &r); // puts values read into state and widgets
 
 public:
     // ------------------------------------------------------------ language (Kelvo_winMain_Lang.cpp)

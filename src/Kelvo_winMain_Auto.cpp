@@ -55,6 +55,8 @@ void winMain::fButtNext()
                 fManuShowAgain();
             }
             fGridFocus();
+            if (gAuto)
+                fAutoTimeInit();
         }
     } else {
         fRowsClear();
@@ -90,6 +92,8 @@ void winMain::fButtPrev()
             fMoveTo(griText, r - 1);
         }
         fGridFocus();
+        if (gAuto)
+            fAutoTimeInit();
     }
     gShow = !gShow;
     gShowButt = false;

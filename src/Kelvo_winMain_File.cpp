@@ -34,7 +34,7 @@ void winMain::fFileDial()
         fWindLogoHide();
     if (gGridShow) {
         messSkin box;
-        if (!box.fMess(this, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+        if (!box.fMess(winWind, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
             return;
     }
     gFileDial = true;
@@ -64,7 +64,10 @@ void winMain::fFileDialRepo(const QString &sRepo)
     fClearAll();
     gSrtx = QFileInfo(gFile).suffix().toLower() == "srt";
     fFileConf();
-    fFileRead();
+    if (gSrtx)
+        fFileReadSrtx();
+    else
+        fFileRead();
 }
 
 void winMain::fFileConf()
@@ -129,7 +132,7 @@ void winMain::fFileRead()
     const TextReadResult result = reader.readFile(gFile);
     if (!result.opened) {
         messSkin box;
-        box.fMess(this, fraMenu, fL("FileProbWarnMess") + "|" + gFile + "|" + result.openError,
+        box.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + gFile + "|" + result.openError,
                   fL("butOkOk"), "");
         return;
     }
@@ -152,7 +155,7 @@ void winMain::fFileRead()
     if (gWarn) {
         gWarn = false;
         messSkin box;
-        box.fMess(this, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
+        box.fMess(winWind, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
     }
 }
 

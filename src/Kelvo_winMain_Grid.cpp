@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 namespace {
 const int kCols = 7;          // mark, time in, time out, lines 1 to 4
@@ -315,10 +316,20 @@ void winMain::fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev)
 void winMain::fGridClic(int iRows, int iColu)
 {
     // In manual mode a click does nothing beyond the table's own change of the
-    // current cell. A click in column 0 toggling the row's flag and, in timer
-    // mode, re-synchronising the timer to the clicked row join here.
-    Q_UNUSED(iRows);
-    Q_UNUSED(iColu);
+    // current cell. A click in column 0 toggling the row's flag joins here.
+    if (iColu == 0 || !gAuto)
+        return;
+    // In timer mode the clock is placed on the clicked title's time in; while
+    // it runs, it runs on from there, counted from the click.
+    const bool bRuns = gInit && gPlay;
+    if (bRuns)
+        tmrAuto->stop();
+    griText->setCurrentCell(iRows, iColu);
+    fAutoStarInit();
+    if (bRuns) {
+        objAuto.start();
+        tmrAuto->start(gPuls);
+    }
 }
 
 // ---------------------------------------------------------------- clear command
@@ -326,8 +337,10 @@ void winMain::fGridClic(int iRows, int iColu)
 void winMain::fClearGrid()
 {
     messSkin box;
-    if (!box.fMess(this, fraMenu, fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
+    if (!box.fMess(winWind, fraMenu, fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
         return;
+    if (gAuto && gPlay)
+        fAutoPaus();
     fWindLogoHide();
     fRowsShow(1);
     fRowsClear();

@@ -21,9 +21,20 @@ void winMain::keyPressEvent(QKeyEvent *event)
 
     if (mods == Qt::NoModifier) {
         switch (key) {
-        case Qt::Key_Space: fButtNext(); return;
+        case Qt::Key_Space:
+            if (gAuto)
+                fAutoStar();
+            else
+                fButtNext();
+            return;
         case Qt::Key_Down: fButtNext(); return;
         case Qt::Key_Up: fButtPrev(); return;
+        case Qt::Key_Right: fAutoJump(); return;
+        case Qt::Key_Left: fAutoBack(); return;
+        case Qt::Key_Plus:
+        case Qt::Key_P: fAutoAcce(); return;
+        case Qt::Key_Minus:
+        case Qt::Key_M: fAutoDece(); return;
         case Qt::Key_X: fRowsShow(-1); return;
         case Qt::Key_Home: fRowsLocL(); return;
         case Qt::Key_End: fRowsLocR(); return;
@@ -33,6 +44,7 @@ void winMain::keyPressEvent(QKeyEvent *event)
         }
     } else if (mods == Qt::ShiftModifier) {
         switch (key) {
+        case Qt::Key_Plus: fAutoAcce(); return;
         case Qt::Key_Home: fRowsLocLFast(); return;
         case Qt::Key_End: fRowsLocRFast(); return;
         case Qt::Key_PageUp: fRowsLocUFast(); return;
@@ -54,7 +66,18 @@ void winMain::keyPressEvent(QKeyEvent *event)
         // Each keypad key answers with Num Lock on (digit) and off (navigation).
         switch (key) {
         case Qt::Key_0:
-        case Qt::Key_Insert: fButtNext(); return;
+        case Qt::Key_Insert:
+            if (gAuto)
+                fAutoStar();
+            else
+                fButtNext();
+            return;
+        case Qt::Key_6:
+        case Qt::Key_Right: fAutoJump(); return;
+        case Qt::Key_4:
+        case Qt::Key_Left: fAutoBack(); return;
+        case Qt::Key_Plus: fAutoAcce(); return;
+        case Qt::Key_Minus: fAutoDece(); return;
         case Qt::Key_2:
         case Qt::Key_Down: fButtNext(); return;
         case Qt::Key_8:

@@ -18,7 +18,7 @@ void winMain::fLangFileRead()
     if (!readLangFile(path, &table, &error)) {
         // The texts in force stay; the operator learns which file failed and why.
         messSkin box;
-        box.fMess(this, fraMenu, fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|"
+        box.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|"
                       + error,
                   fL("butOkOk"), QString());
         return;

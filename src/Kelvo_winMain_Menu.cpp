@@ -66,6 +66,11 @@ void winMain::fMenuCrea()
     texJump->setContentsMargins(0, 0, 0, 0);
     labJump = fMenuLabel(fraMenu, "", 26, 20, gPulsStyl, 528, 16);
     butProjJump = tool(":/Imag/Kelvo_jump.png", "L", "butProjJump", false, 552, 3);
+    connect(butProjPlay, &QToolButton::clicked, this, &winMain::fAutoStar);
+    connect(butProjDece, &QToolButton::clicked, this, &winMain::fAutoDece);
+    connect(butProjAcce, &QToolButton::clicked, this, &winMain::fAutoAcce);
+    connect(butProjBack, &QToolButton::clicked, this, &winMain::fAutoBack);
+    connect(butProjJump, &QToolButton::clicked, this, &winMain::fAutoJump);
     for (QWidget *w : {static_cast<QWidget *>(butRoll), static_cast<QWidget *>(labTime),
                        static_cast<QWidget *>(butProjUpup), static_cast<QWidget *>(butProjDown),
                        static_cast<QWidget *>(butProjPlay), static_cast<QWidget *>(butProjDece),

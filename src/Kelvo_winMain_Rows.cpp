@@ -11,7 +11,6 @@
 #include "WidestLines.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPushButton>
@@ -125,6 +124,9 @@ void winMain::fRowsCrea()
     butRowsCent->setContentsMargins(0, 0, 0, 0);
     butRowsCent->setAutoRepeat(false);
     butRowsCent->hide();
+
+    // The lines paint nothing under their pictures: give them one at once.
+    fRowsTextForm();
 }
 
 void winMain::fRowsBase(int iR, int iY)
@@ -267,9 +269,12 @@ void winMain::fRowsNumb()
 
 void winMain::fRowsNumbAdap()
 {
+    if (!fraRows)
+        return;
     for (int k = 1; k <= 4; ++k) {
         objRows &R = fRowsObj(k);
-        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k))) {
+        const QString sChoice = QString("radShedSho%1").arg(k);
+        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, sChoice)) {
             const QSignalBlocker block(choice);
             choice->setChecked(R.show);
         }
@@ -410,7 +415,8 @@ void winMain::fRowsWidtCalc()
             if (item)
                 sText = item->text();
         }
-        gFileMaxiLeng[i] = WidestLines::scaledWidth(metrics.horizontalAdvance(fGridTextClean(sText)));
+        const int iLeng = metrics.horizontalAdvance(fGridTextClean(sText));
+        gFileMaxiLeng[i] = WidestLines::scaledWidth(iLeng);
     }
 
     int iW = gFileMaxiLeng[0];

@@ -6,7 +6,6 @@
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_rowSkin.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -42,40 +41,47 @@ bool fRowsTextInk(const QString &sSafe)
 
 // Lays the line's document out for a line of width W and height H, touching
 // the layout only when something changed.
-void fRowsDocuSet(rowLabe *label, int W, int H, const QString &sHtml)
+void fRowsDocuSet(rowLabe *label, int W, int H, const QString &sStyl, const QString &sBody)
 {
     QTextDocument &doc = label->docText;
     if (doc.pageSize() != QSizeF(W, H))
         doc.setPageSize(QSizeF(W, H));
     if (doc.textWidth() != W)
         doc.setTextWidth(W);
-    if (label->sHtml != sHtml) {
-        doc.setHtml(sHtml);
-        label->sHtml = sHtml;
+    if (label->sStyl != sStyl) {
+        doc.setDefaultStyleSheet(sStyl);
+        label->sStyl = sStyl;
+        label->sBody.clear(); // the sheet acts when the body is read
+    }
+    if (label->sBody != sBody) {
+        doc.setHtml(sBody);
+        label->sBody = sBody;
     }
 }
 } // namespace
 
-QString fRowsTextHtml(const QString &sText, const QFont &font, const QColor &colF, int hori)
+QString fRowsTextStyl(const QFont &font, const QColor &colF)
 {
     const int iSize = font.pointSize() > 0 ? font.pointSize() : qMax(font.pixelSize(), 0);
-    QString s;
-    s.reserve(sText.size() + 240);
-    s += "<body><style>body{border:none;background-color:transparent;}p{border:none;";
+    QString s = "body{border:none;background-color:transparent;}p{border:none;";
     s += QString("color:%1;").arg(colF.name());
     s += QString("font-family:'%1';").arg(fRowsFontFami(font.family()));
-    s += QString("font-size:%1px;").arg(iSize);
+    s += QString("font-size:%1px;").arg(iSize); // the point size, used as pixels
     if (font.weight() > QFont::Normal)
         s += "font-weight:bold;";
     if (font.italic())
         s += "font-style:italic;";
     if (font.underline())
         s += "text-decoration:underline;";
-    s += "}</style>";
-    s += hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>" : "<p align=right>";
-    s += fRowsTextSafe(sText);
-    s += "</p>";
+    s += "}";
     return s;
+}
+
+QString fRowsTextBody(const QString &sText, int hori)
+{
+    const char *align = hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>"
+                                                                : "<p align=right>";
+    return align + fRowsTextSafe(sText) + "</p>";
 }
 
 void winMain::fRowsTextDraw(int iR)
@@ -90,9 +96,9 @@ void winMain::fRowsTextDraw(int iR)
         return;
     const int W = label->width();
     const int H = label->height();
-    const QString sSafe = fRowsTextSafe(R.text);
-    const bool bInk = fRowsTextInk(sSafe);
-    const QString sHtml = fRowsTextHtml(R.text, R.font, R.colF, R.hori);
+    const QString sBody = fRowsTextBody(R.text, R.hori);
+    const bool bInk = fRowsTextInk(sBody);
+    const QString sStyl = bInk ? fRowsTextStyl(R.font, R.colF) : QString();
 
     // The picture depends on these alone; an unchanged line keeps its picture.
     const QString sKey = QString("%1|%2|%3|%4|%5|%6|%7|")
@@ -103,7 +109,7 @@ void winMain::fRowsTextDraw(int iR)
                              .arg(R.outl)
                              .arg(R.colO.name(QColor::HexArgb))
                              .arg(R.rota, 0, 'g', 17)
-                         + (bInk ? sHtml : QString());
+                         + sStyl + sBody;
     if (sKey == label->sKey && !label->pixmap().isNull())
         return;
     label->sKey = sKey;
@@ -115,7 +121,7 @@ void winMain::fRowsTextDraw(int iR)
     QImage pix(W, H, QImage::Format_RGB32);
     pix.fill(R.colB);
     if (bInk) {
-        fRowsDocuSet(label, W, H, sHtml);
+        fRowsDocuSet(label, W, H, sStyl, sBody);
         const qreal D = label->docText.size().height();
         qreal dY = 0; // vertical placement of the document
         if (R.vert == 0)

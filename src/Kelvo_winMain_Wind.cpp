@@ -4,6 +4,8 @@
 #include "Kelvo_fadShow.h"
 #include "Kelvo_menuSkin.h"
 
+#include "SettingsFile.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -123,8 +125,10 @@ void winMain::fWindCrea()
 {
     // A window of its own, owned by winMain, which never shows itself.
     winFram = new QMainWindow(nullptr);
-    winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                            | Qt::X11BypassWindowManagerHint);
+    // Frameless, full screen and on top, but left to the window manager: a
+    // window that bypasses it lies above every dialog and message box the
+    // manager places, hiding them from the operator and their keys.
+    winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
     winFram->showFullScreen();
     // Keys that the background does not use end at the fullscreen window;
@@ -143,8 +147,7 @@ void winMain::fWindCrea()
 
 // What the screen shows is the fullscreen window; this object holds the state
 // and keeps no window of its own on the screen, where a window manager could
-// give it the keyboard or raise it over the show. The fullscreen window
-// bypasses the window manager, so it takes the keyboard itself.
+// give it the keyboard or raise it over the show.
 void winMain::setVisible(bool visible)
 {
     if (!visible) {
@@ -189,6 +192,11 @@ void winMain::fWindInit()
 {
     if (gWork)
         return;
+    if (QFile::exists(settingsGeneralPath(gHome))) {
+        gConf = 1;
+        gSettGene = true;
+        fConfRead();
+    }
     fWindBack();
 }
 
@@ -248,6 +256,20 @@ void winMain::fWindExitDial()
 
 void winMain::fWindExit()
 {
+    // The choice is taken before a message box runs; without the dialog
+    // there is no choice, and nothing is saved.
+    const bool bGene = diaExit && radExitSavG->isChecked();
+    const bool bFile = diaExit && radExitSavF->isChecked();
+    fFileLogx();
+    if (bGene) {
+        gConf = 1;
+        fConfWrit();
+    }
+    if (bFile) {
+        gConf = 2;
+        fConfWrit();
+    }
+    // Messages first: once quitting, no new event loop runs.
     QCoreApplication::exit(0);
     if (diaExit)
         diaExit->close();

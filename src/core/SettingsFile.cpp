@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "SettingsKeys.h"
+#include "SidePath.h"
 #include "TitleLine.h"
 
 #include <QFile>
@@ -393,11 +394,5 @@ QString settingsGeneralPath(const QString &sHome)
 
 QString settingsTitlePath(const QString &sTitleFile)
 {
-    if (sTitleFile.isEmpty())
-        return QString();
-    const QString sPath = sTitleFile.left(sTitleFile.size() - 4) + QStringLiteral(".cfg");
-    // a title file that itself ends in ".cfg" keeps its settings next to it
-    if (sPath == sTitleFile)
-        return sTitleFile + QStringLiteral(".cfg");
-    return sPath;
+    return titleSidePath(sTitleFile, QStringLiteral(".cfg"));
 }

@@ -169,6 +169,8 @@ const Entry kEnglish[] = {
         {"widInfoRows", "Number of titles"},
         // the failed settings write, beside "Can't read file:"
         {"msgConfWriteFail", "Can't write settings file:"},
+        // the failed log write at quit
+        {"msgFlogWriteFail", "Can't write log file:"},
 };
 
 QByteArray withHeader(const QByteArray &body)

@@ -31,9 +31,12 @@ e2e_display() {
     E2E_WM=$!
     # The window manager is ready when it owns the root window's properties.
     for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
         sleep 0.1
     done
+    # Let it settle (it hands the focus around once it is up), as on a desktop
+    # that has been running for a while.
+    sleep 1
 }
 
 # Starts the program in a private home and working folder.

@@ -207,6 +207,13 @@ void tst_pickers::placement()
     QVERIFY(!dial->isWindow());
     QVERIFY(dial->isVisible());
     QCOMPARE(dial->geometry(), QRect(1, 30, size.width() - 2, size.height() - 31));
+    // ... and its content fits there, nothing cut off at the frame's edges.
+    const QSize need = dial->minimumSizeHint();
+    QVERIFY2(need.width() <= dial->width() && need.height() <= dial->height(),
+             qPrintable(QString("needs %1 x %2").arg(need.width()).arg(need.height())));
+    for (QWidget *w : dial->findChildren<QWidget *>())
+        if (w->isVisible() && w->parentWidget() == dial)
+            QVERIFY2(dial->rect().contains(w->geometry()), w->metaObject()->className());
 }
 
 void tst_pickers::colourStartsAndHandsBack_data()
@@ -351,9 +358,9 @@ void tst_pickers::fileLooks()
     QCOMPARE(ok->text(), QString("Confirm"));
     QCOMPARE(cancel->text(), QString("Cancel"));
     dial->findChild<QLineEdit *>("fileNameEdit")->setText("b.txt");
+    QTRY_COMPARE(ok->text(), QString("Confirm"));
     dial->selectFile("sub");
-    ok->repaint();
-    QCOMPARE(ok->text(), QString("Confirm"));
+    QTRY_COMPARE(ok->text(), QString("Confirm"));
     QCOMPARE(cancel->text(), QString("Cancel"));
     delete pick;
 }

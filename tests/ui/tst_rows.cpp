@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <cmath>
@@ -72,6 +74,7 @@ private slots:
     void stacking();
     void lineCountFollowsFile();
     void showingAgainRestores();
+    void advancedTabFollows();
     void centring_data();
     void centring();
     void centreKeptWhenPushedBack();
@@ -353,6 +356,58 @@ void tst_rows::showingAgainRestores()
     QCOMPARE(w->objRow2.heig, 40);
     QCOMPARE(w->objRow2.y, 36); // a hidden line keeps its top
     QCOMPARE(w->objRow3.y, 36 + 40);
+}
+
+void tst_rows::advancedTabFollows()
+{
+    // The Advanced tab's choices, boxes and covers, found by their names.
+    QWidget tab(w->winWind);
+    QList<QRadioButton *> choice;
+    for (int k = 1; k <= 4; ++k) {
+        choice << new QRadioButton(&tab);
+        choice.last()->setObjectName(QString("radShedSho%1").arg(k));
+        choice.last()->setAutoExclusive(false);
+    }
+    auto box = [&](const QString &name) {
+        auto *b = new QSpinBox(&tab);
+        b->setRange(-100, 100);
+        b->setObjectName(name);
+        return b;
+    };
+    QSpinBox *hei3 = box("spiShedHei3"), *spa2 = box("spiShedSpa2"), *spa0 = box("spiShedSpa0");
+    QSpinBox *out4 = box("spiShedOut4");
+    auto *cover3 = new QFrame(&tab);
+    cover3->setObjectName("fraShedHid3");
+    int changes = 0;
+    for (QSpinBox *b : {hei3, spa2, spa0, out4})
+        connect(b, &QSpinBox::valueChanged, [&]() { ++changes; });
+    tab.show();
+
+    w->objRowsNumb.valu = 3;
+    w->fRowsChck();
+    QCOMPARE(choice[2]->isChecked(), true);
+    QCOMPARE(choice[3]->isChecked(), false);
+
+    w->objRow2.spac = w->objRow2.savS = 5;
+    w->gGridCols = 2;
+    w->fRowsNumb();
+    QVERIFY(choice[0]->isChecked() && choice[1]->isChecked());
+    QVERIFY(!choice[2]->isChecked() && !choice[3]->isChecked());
+    QCOMPARE(hei3->value(), 0);
+    QCOMPARE(spa2->value(), 5);
+    QVERIFY(cover3->isVisible());
+    QCOMPARE(cover3->geometry(), QRect(429, 28, 73, 205));
+
+    w->fRowsSpac(7);
+    QCOMPARE(spa0->value(), 7);
+    w->fRowsOutlThik(3);
+    QCOMPARE(out4->value(), 3);
+    QCOMPARE(changes, 0); // set with their signals blocked
+
+    w->gGridCols = 4;
+    w->fRowsNumb();
+    QVERIFY(!cover3->isVisible());
+    QCOMPARE(hei3->value(), 30);
 }
 
 void tst_rows::centring_data()
@@ -663,7 +718,8 @@ void tst_rows::safeText_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
     QTest::newRow("plain") << "Hello world" << "Hello world";
-    QTest::newRow("style tags kept") << "<b>a</b> <i>b</i> <u>c</u>" << "<b>a</b> <i>b</i> <u>c</u>";
+    QTest::newRow("style tags kept") << "<b>a</b> <i>b</i> <u>c</u>"
+                                     << "<b>a</b> <i>b</i> <u>c</u>";
     QTest::newRow("comment dropped") << "<music> la la" << "la la";
     QTest::newRow("blanks beside end comments go") << "<i> <a> la </i><b>" << "<i>la</i><b>";
     QTest::newRow("inner blanks stay") << "la <b>la</b> <c> la" << "la <b>la</b>  la";

@@ -1,0 +1,67 @@
+// The log beside the title file: problems found when it was read, rows
+// flagged and edits made, written at quit.
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
+
+#include "LogFile.h"
+
+#include <QTableWidgetItem>
+
+namespace {
+QString fFlogCell(const diaGridC *grid, int iRows, int iColu)
+{
+    const QTableWidgetItem *item = grid->item(iRows, iColu);
+    return item ? item->text() : QString();
+}
+} // namespace
+
+bool winMain::fFlogOpen()
+{
+    if (oFlog.isOpen())
+        return true;
+    oFlog.setFileName(logFilePath(gFile));
+    return oFlog.open(QIODevice::WriteOnly | QIODevice::Text);
+}
+
+void winMain::fFileLogx()
+{
+    QList<LogRow> rows;
+    if (griText) {
+        for (int r = 0; r < griText->rowCount(); ++r) {
+            const QTableWidgetItem *head = griText->verticalHeaderItem(r);
+            rows.append({fFlogCell(griText, r, 0), head ? head->text() : QString::number(r),
+                         fFlogCell(griText, r, 3)});
+        }
+    }
+    // History entries are counted from 1; the arrays hold 99.
+    QList<LogEdit> edits;
+    for (int i = 1; i <= qMin(gGridModi, 98); ++i)
+        edits.append({gEditTextRows[i], gEditTextLine[i], gEditTextColu[i], gEditTextOldx[i],
+                      gEditTextNewx[i]});
+
+    // Built whole first, then written once: a log is complete or not there,
+    // and a clean file leaves an older log as it was.
+    const QStringList lines = logLines(gFileErro, rows, edits, gSrtx);
+    if (lines.isEmpty())
+        return;
+    const QByteArray content = logContent(lines);
+    QString sError;
+    if (!fFlogOpen()) {
+        sError = oFlog.errorString();
+    } else if (oFlog.write(content) != content.size()) {
+        sError = oFlog.errorString();
+        oFlog.cancelWriting();
+        oFlog.commit(); // closes and drops the unfinished copy
+    } else if (!oFlog.commit()) {
+        sError = oFlog.errorString();
+    } else {
+        return;
+    }
+    // Quitting goes on; the operator knows the show's record is missing.
+    messSkin box;
+    box.fMess(this, fraMenu, fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError,
+              fL("butOkOk"), QString());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The log written beside the title file at quit: the problems found when it
+// was read, the rows flagged and the edits made during the show.
+
+// One grid row, as the log sees it.
+struct LogRow
+{
+    QString mark;      // column 0: "" plain, "I" flagged, "E" edited
+    QString number;    // the row's header: its title number
+    QString firstLine; // column 3, tags included
+};
+
+// One entry of the edit history.
+struct LogEdit
+{
+    int row = 0;       // grid row edited
+    int line = 0;      // title number written in the log (the row)
+    int column = 0;    // grid column: 1, 2 times; 3 to 6 title lines
+    QString oldText;
+    QString newText;
+};
+
+// The log's place: the title path with ".log" for its extension, never the
+// title file itself.
+QString logFilePath(const QString &sTitleFile);
+
+// The log's lines, without line ends, in order: one "[Error]" line per
+// problem of sProblems (each problem preceded by "|"), then for each row but
+// the trailing empty one its "[Flag]" line or its "[Edit]" lines, oldest
+// edit first. Edit columns count title lines from 1 in a text file, grid
+// columns in a SubRip file. Empty when there is nothing to log.
+QStringList logLines(const QString &sProblems, const QList<LogRow> &rows,
+                     const QList<LogEdit> &edits, bool bSubRip);
+
+// The file's content: UTF-8, a line feed after each line.
+QByteArray logContent(const QStringList &lines);

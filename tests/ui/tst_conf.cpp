@@ -1,0 +1,575 @@
+// Settings files in the program: the defaults at start-up, the general
+// settings at the end of the splash, saving them (also from the quit dialog)
+// and reading them back, the file's own settings, paths that must never name
+// the title file, writes that fail; and the log written at quit.
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSkin.h"
+#include "Kelvo_font.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
+#include "Kelvo_rowSkin.h"
+#include "Kelvo_winMain.h"
+#include "kelvo_uitest.h"
+
+#include "SettingsFile.h"
+#include "SettingsKeys.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidgetItem>
+
+namespace {
+// Answers every message box with its first button and keeps its text.
+class Boxes
+{
+public:
+    Boxes()
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this]() {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *mess = qobject_cast<messSkin *>(modal)) {
+                texts.append(mess->labMess->text());
+                mess->bY->click();
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                texts.append(box->windowTitle() + ": " + box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer poll;
+};
+
+QByteArray fRead(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool fWrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList fKeys(const QByteArray &bytes)
+{
+    QStringList keys;
+    for (const QByteArray &line : bytes.split('\n'))
+        if (!line.trimmed().isEmpty())
+            keys.append(QString::fromUtf8(line.left(line.indexOf('='))));
+    return keys;
+}
+
+bool fSameIcon(const QIcon &icon, const char *picture)
+{
+    const QSize size(25, 25);
+    return icon.pixmap(size).toImage() == QIcon(QPixmap(picture)).pixmap(size).toImage();
+}
+} // namespace
+
+class tst_conf : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startupDefaults();
+    void splashWithoutGeneral();
+    void generalAtSplash();
+    void saveGeneral();
+    void comesUpAsLeft();
+    void fileSettings();
+    void derivedPaths_data();
+    void derivedPaths();
+    void settingsUnwritable();
+    void diagnosticKey();
+    void logShow_data();
+    void logShow();
+    void logCleanLeavesOldLog();
+    void logRewritten();
+    void logUnwritable();
+    void quitSavesGeneral(); // last: once quitting, no new event loop runs
+
+private:
+    void fLoadShow();
+    winMain *w = nullptr;
+    QTemporaryDir dir;
+    QString gene;  // ~/.kelvo/kelvo.cfg
+    QByteArray saved;
+};
+
+void tst_conf::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    w = new winMain;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
+    gene = QDir::homePath() + "/.kelvo/kelvo.cfg";
+}
+
+void tst_conf::startupDefaults()
+{
+    // Still the splash: the default settings are in force, the screen stays black.
+    QVERIFY(w->gLogo);
+    QCOMPARE(w->gConf, 0);
+    QVERIFY(!w->gSettGene);
+    QCOMPARE(w->gJumpBase, 0.2);
+    QCOMPARE(w->gLang, 0);
+    QCOMPARE(w->gWindBack, QString("#000000"));
+    QCOMPARE(w->winWind->styleSheet(), QString("background-color:#000000;"));
+    // Bar: laid out for no file, centred, at the bottom; grid centred above it.
+    QCOMPARE(w->fraMenu->geometry(), QRect(842, 1040, 236, 40));
+    QCOMPARE(QRect(w->diaGrid->iX, w->diaGrid->iY, w->diaGrid->iW, w->diaGrid->iH),
+             QRect(321, 880, 1278, 160));
+    QVERIFY(w->diaGrid->bLink);
+    QVERIFY(!w->fraMenu->bLink); // no file opened yet
+    // Display: the full usable width, four lines of 30.
+    QCOMPARE(w->fraRows->geometry(), QRect(1, 1, 1918, 120));
+    QCOMPARE(w->gRowsHcen, 960);
+    QCOMPARE(w->gRowsVcen, 61);
+    const int ys[] = {0, 0, 30, 60, 90};
+    for (int k = 1; k <= 4; ++k) {
+        const objRows &R = w->fRowsObj(k);
+        QCOMPARE(R.y, ys[k]);
+        QCOMPARE(R.heig, 30);
+        QCOMPARE(R.widt, 1918);
+        QVERIFY(R.show);
+        QCOMPARE(R.colF.name(), QString("#ffffff"));
+        QCOMPARE(R.colO.name(), QString("#ffff00"));
+        QCOMPARE(R.font.family(), w->gSystFontFami);
+        QCOMPARE(R.font.pointSize(), 22);
+        QCOMPARE(w->fRowsLabe(k)->geometry(), QRect(0, ys[k], 1918, 30));
+    }
+    QCOMPARE(w->gRowsFont.family(), w->gSystFontFami);
+    QCOMPARE(w->gGridFont.pointSize(), 9);
+    QCOMPARE(w->objRowsNumb.valu, 4);
+}
+
+void tst_conf::splashWithoutGeneral()
+{
+    // No kelvo.cfg: the end of the splash keeps the defaults and shows the screen colour.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->gLogo, 5000);
+    QCOMPARE(w->gConf, 0);
+    QVERIFY(!w->gSettGene);
+    QCOMPARE(w->winWind->styleSheet(), QString("background-color:#000000;color:#ffffff;border:none;"));
+    QCOMPARE(w->fraMenu->pos(), QPoint(842, 1040));
+}
+
+void tst_conf::generalAtSplash()
+{
+    // General settings as an operator's editor may leave them: blanks, tabs,
+    // LF line ends, keys in any order.
+    QVERIFY(fWrite(gene, "Menu-Y = 300   ' bar up\n"
+                         "Menu-X=500\n"
+                         "\tRows-X=100\n"
+                         "Rows-Y=50\nRows-W=1200\nRows-H=999\n"
+                         "Row1Heig=40\nRow2Heig=40\nRow3Heig=40\nRow4Heig=40\n"
+                         "Row1Widt=1200\nRow2Widt=1200\nRow3Widt=1200\nRow4Widt=1200\n"
+                         "Row2TextColo=#FF8800\n"
+                         "Row0FontName=DejaVu Serif\nRow0FontSize=30\nRow0FontWeig=75\n"
+                         "Row0FontItal=true\n"
+                         "GridFontSize=11\nJumpBase=0.5\nMenuLink=false\n"
+                         "TextSecoItal=true\nWindBack=#102030\n"));
+    auto *v = new winMain;
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v->winFram));
+    QCOMPARE(v->gJumpBase, 0.2); // not yet: the splash is on
+    QTRY_VERIFY_WITH_TIMEOUT(!v->gLogo, 5000);
+    QCOMPARE(v->gConf, 1);
+    QVERIFY(v->gSettGene);
+    // The bar keeps its height from the top; under general settings it is centred.
+    QCOMPARE(v->fraMenu->geometry(), QRect(842, 300, 236, 40));
+    // The display frame stays where it was saved; its height follows its lines.
+    QCOMPARE(v->fraRows->geometry(), QRect(100, 50, 1200, 160));
+    QCOMPARE(v->objRow4.y, 120);
+    QCOMPARE(v->texRow4->geometry(), QRect(0, 120, 1200, 40));
+    QCOMPARE(v->objRow2.colF.name(), QString("#ff8800"));
+    QCOMPARE(v->gRowsFont.family(), QString("DejaVu Serif"));
+    QCOMPARE(v->gRowsFont.pointSize(), 30);
+    QCOMPARE(fFontWeigGet(v->gRowsFont), 75);
+    QVERIFY(v->gRowsFont.bold());
+    QVERIFY(v->gRowsFont.italic());
+    QCOMPARE(v->objRow1.font.family(), v->gSystFontFami); // its own line left alone
+    QCOMPARE(v->gGridFont.pointSize(), 11);
+    QCOMPARE(v->gJumpBase, 0.5);
+    QVERIFY(v->gSecoItal);
+    QVERIFY(!v->diaGrid->bLink);
+    QVERIFY(fSameIcon(v->butGridLink->icon(), ":/Imag/Kelvo_link_done.png"));
+    QCOMPARE(v->gWindBack, QString("#102030"));
+    QCOMPARE(v->winWind->styleSheet(), QString("background-color:#102030;color:#ffffff;border:none;"));
+    delete v;
+    QFile::remove(gene);
+}
+
+void tst_conf::saveGeneral()
+{
+    // The operator changes a few things the way the program does ...
+    w->fRowsDimH(1200);
+    w->fRowsDimV(36);
+    w->fRowsRota(1.5);
+    w->fRowsOutlThik(3);
+    for (int i = 0; i < 5; ++i)
+        w->fRowsLocD();
+    w->objRow2.colF = QColor("#ff8800");
+    w->objRow3.font = QFont("DejaVu Serif", 30);
+    fFontWeigSet(w->objRow3.font, 75);
+    w->gJumpBase = 0.7;
+    w->gSecoItal = true;
+    w->gWindBack = "#203040";
+    w->fraMenu->iY = 500;
+    w->fraMenu->move(w->fraMenu->iX, w->fraMenu->iY);
+
+    // ... and saves them as general settings.
+    Boxes boxes;
+    w->gConf = 1;
+    QVERIFY(w->fConfWrit());
+    QCOMPARE(boxes.texts, QStringList{"Settings saved."});
+    QVERIFY(w->gSettGene);
+
+    saved = fRead(gene);
+    QCOMPARE(saved, writeSettings(w->fConfValues(), 4));
+    const QList<QByteArray> lines = saved.split('\n');
+    QCOMPARE(lines.size(), 111); // the last line end leaves an empty piece
+    QVERIFY(lines.last().isEmpty());
+    for (int i = 0; i < 110; ++i) {
+        QVERIFY2(lines.at(i).endsWith('\r'), lines.at(i).constData());
+        QCOMPARE(lines.at(i).indexOf('\''), 39);
+    }
+    // The default resource's keys in the same order, plus the spacing of line 4.
+    QStringList keys = fKeys(fRead(":/Help/Kelvo_Default.cfg"));
+    QCOMPARE(keys.size(), 109);
+    keys.insert(keys.indexOf("Row4Show") + 1, "Row4Spac");
+    QCOMPARE(fKeys(saved), keys);
+    for (const char *line : {"Menu-Y=500 ", "Menu-X=842 ", "JumpBase=0.7 ", "Row1Rota=1.5 ",
+                             "Row2TextColo=#ff8800 ", "Row3FontName=DejaVu Serif ",
+                             "Row3FontWeig=75 ", "Row1Outl=3 ", "Rows-W=1200 ", "Row4Spac=0 ",
+                             "TextSecoItal=true ", "WindBack=#203040 "})
+        QVERIFY2(saved.contains("\n" + QByteArray(line)), line);
+}
+
+void tst_conf::comesUpAsLeft()
+{
+    // A new run reads what was saved and would save it again unchanged.
+    auto *v = new winMain;
+    v->fWindLogoHide(); // as the end of the splash does
+    QCOMPARE(v->gConf, 1);
+    QCOMPARE(writeSettings(v->fConfValues(), 4), saved);
+    QCOMPARE(v->fraMenu->pos(), QPoint(842, 500));
+    QCOMPARE(v->fraRows->geometry(), w->fraRows->geometry());
+    QCOMPARE(v->objRow1.rota, 1.5);
+    delete v;
+
+    // The same window after the defaults and then the general settings again.
+    w->gConf = 0;
+    w->fConfRead();
+    QCOMPARE(w->gJumpBase, 0.2);
+    QCOMPARE(w->fraMenu->pos(), QPoint(842, 1040));
+    QCOMPARE(w->objRow2.colF.name(), QString("#ffffff"));
+    QCOMPARE(w->objRow3.font.family(), w->gSystFontFami);
+    QCOMPARE(w->winWind->styleSheet(), QString("background-color:#000000;color:#ffffff;border:none;"));
+    w->gConf = 1;
+    w->fConfRead();
+    QCOMPARE(writeSettings(w->fConfValues(), 4), saved);
+}
+
+void tst_conf::fileSettings()
+{
+    // Settings of the title file beside it; its bar position is kept as saved.
+    const QString title = dir.path() + "/show.txt";
+    QVERIFY(fWrite(title, "One\n"));
+    w->gFile = title;
+    w->fraMenu->iX = 500;
+    w->fraMenu->move(500, w->fraMenu->iY);
+    w->gSettFile = false;
+    {
+        Boxes boxes;
+        w->gConf = 2;
+        QVERIFY(w->fConfWrit());
+        QCOMPARE(boxes.texts, QStringList{"Settings saved."});
+    }
+    QVERIFY(w->gSettFile);
+    const QByteArray own = fRead(dir.path() + "/show.cfg");
+    QVERIFY(own.contains("\nMenu-X=500 "));
+    QCOMPARE(fRead(title), QByteArray("One\n"));
+
+    w->gConf = 0;
+    w->fConfRead();
+    QCOMPARE(w->fraMenu->pos(), QPoint(842, 1040));
+    w->gConf = 2;
+    w->fConfRead();
+    QCOMPARE(w->fraMenu->pos(), QPoint(500, 500));
+    QCOMPARE(writeSettings(w->fConfValues(), 4), own);
+    // The same left read as general settings is centred.
+    QVERIFY(fWrite(gene, "Menu-X=500\n"));
+    w->gConf = 1;
+    w->fConfRead();
+    QCOMPARE(w->fraMenu->pos(), QPoint(842, 500));
+    QVERIFY(fWrite(gene, saved));
+
+    // A file without its own settings: nothing changes, nothing is said.
+    w->gFile = dir.path() + "/other.txt";
+    const QByteArray before = writeSettings(w->fConfValues(), 4);
+    w->gConf = 2;
+    w->fConfRead();
+    QCOMPARE(writeSettings(w->fConfValues(), 4), before);
+    w->gFile.clear();
+}
+
+void tst_conf::derivedPaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("conf");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("srt") << "film.srt" << "film.cfg" << "film.log";
+    QTest::newRow("named .log") << "show.log" << "show.cfg" << "show.log.log";
+    QTest::newRow("named .cfg") << "show.cfg" << "show.cfg.cfg" << "show.log";
+}
+
+void tst_conf::derivedPaths()
+{
+    // Saving settings and writing the log beside a title file never replace it.
+    QFETCH(QString, name);
+    QFETCH(QString, conf);
+    QFETCH(QString, log);
+    QTemporaryDir folder;
+    const QString title = folder.filePath(name);
+    const QByteArray titles("1\n00:00:01,000 --> 00:00:02,000\nOne\n\n");
+    QVERIFY(fWrite(title, titles));
+    w->gFile = title;
+    w->gFileErro = "|3 - Line is too wide";
+    {
+        Boxes boxes;
+        w->gConf = 2;
+        QVERIFY(w->fConfWrit());
+        w->fFileLogx();
+        QCOMPARE(boxes.texts, QStringList{"Settings saved."});
+    }
+    QCOMPARE(fRead(title), titles);
+    QVERIFY(fRead(folder.filePath(conf)).startsWith("Cent-H="));
+    QCOMPARE(fRead(folder.filePath(log)), QByteArray("[Error] Row 3 - Line is too wide\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    w->gFile.clear();
+    w->gFileErro.clear();
+}
+
+void tst_conf::settingsUnwritable()
+{
+    // A settings folder that is gone, a title file's folder that is gone:
+    // no flag, one message with the path and the reason.
+    const QString home = w->gHome;
+    w->gHome = dir.path() + "/gone/";
+    w->gSettGene = false;
+    {
+        Boxes boxes;
+        w->gConf = 1;
+        QVERIFY(!w->fConfWrit());
+        QCOMPARE(boxes.texts.size(), 1);
+        const QStringList parts = boxes.texts.first().split('\n');
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0), QString("Can't write settings file:"));
+        QCOMPARE(parts.at(1), dir.path() + "/gone/kelvo.cfg");
+        QVERIFY(!parts.at(2).isEmpty());
+    }
+    QVERIFY(!w->gSettGene);
+    QVERIFY(!QFile::exists(dir.path() + "/gone"));
+    w->gHome = home;
+
+    w->gFile = dir.path() + "/gone/show.txt";
+    w->gSettFile = false;
+    {
+        Boxes boxes;
+        w->gConf = 2;
+        QVERIFY(!w->fConfWrit());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith("Can't write settings file:\n" + dir.path()
+                                               + "/gone/show.cfg\n"));
+    }
+    QVERIFY(!w->gSettFile);
+    w->gFile.clear();
+    // Default settings are never written.
+    w->gConf = 0;
+    QVERIFY(!w->fConfWrit());
+    w->gConf = 1;
+    QCOMPARE(fRead(gene), saved);
+}
+
+void tst_conf::diagnosticKey()
+{
+    Boxes boxes;
+    w->objRow2.spac = 7;
+    w->fConfConf("test", "anything");
+    QCOMPARE(boxes.texts, QStringList{"test: objRow1.spac 0, objRow2.spac 7"});
+    w->objRow2.spac = 0;
+    // One key applied alone; unknown keys are passed over.
+    w->fConfConf("JumpBase", "0.9");
+    w->fConfConf("jumpbase", "0.1");
+    QCOMPARE(w->gJumpBase, 0.9);
+    w->gJumpBase = 0.7;
+}
+
+// A text file of 40 titles, title 12 too wide for the screen, loaded as the
+// operator opens it.
+void tst_conf::fLoadShow()
+{
+    QString text;
+    for (int i = 1; i <= 40; ++i) {
+        if (i == 12)
+            text += QString("Wide ").repeated(200) + "\n";
+        else if (i == 40)
+            text += "Are you sure?\\Quite\n";
+        else if (i == 7)
+            text += "Seven\\Helo\n";
+        else
+            text += QString("Title %1\n").arg(i);
+    }
+    QVERIFY(fWrite(dir.path() + "/film.txt", text.toUtf8()));
+    Boxes boxes; // the problem is reported once the file is read
+    w->fFileDialRepo(dir.path() + "/film.txt");
+    QVERIFY(w->gWork);
+    QCOMPARE(w->gRowsMaxi, 41);
+}
+
+void tst_conf::logShow_data()
+{
+    QTest::addColumn<bool>("srt");
+    QTest::addColumn<int>("colu");   // grid column of the edit of title 9
+    QTest::addColumn<QByteArray>("log");
+    const QByteArray head = "[Error] Row 12 - Line is too wide\n"
+                            "[Error] Row 5 (file line 23) - Timecode \xC2\xB7 wrong hours format\n";
+    const QByteArray flag = "[Flag] Row 40 Col 1 : Text [Are you sure?...]\n";
+    QTest::newRow("text file: title lines from 1")
+        << false << 6
+        << head + "[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"
+                  "[Edit] Row 7 Col 1 : [Seven]? [Sept]\n"
+                  "[Edit] Row 9 Col 4 : [Nine]? [Neun]\n"
+           + flag;
+    QTest::newRow("SubRip file: grid columns, a time out is 2")
+        << true << 2
+        << head + "[Edit] Row 7 Col 4 : [Helo]? [Hello]\n"
+                  "[Edit] Row 7 Col 3 : [Seven]? [Sept]\n"
+                  "[Edit] Row 9 Col 2 : [Nine]? [Neun]\n"
+           + flag;
+}
+
+void tst_conf::logShow()
+{
+    // Problems in the order found, then the rows top down: their flag, or
+    // their edits oldest first. An undone edit (row without its mark) and
+    // the empty rows give nothing.
+    QFETCH(bool, srt);
+    QFETCH(int, colu);
+    QFETCH(QByteArray, log);
+    if (!w->gWork)
+        fLoadShow();
+    QVERIFY(w->gFileErro.startsWith("|12 - Line is too wide"));
+    w->gFileErro += QString::fromUtf8("|5 (file line 23) - Timecode \u00b7 wrong hours format");
+    w->gSrtx = srt;
+    w->griText->item(40, 0)->setText("I");
+    w->griText->item(7, 0)->setText("E");
+    w->griText->item(7, 4)->setText("Hello");
+    w->griText->item(9, 0)->setText("E");
+    const struct { int rows, colu; const char *oldx, *newx; } edits[] = {
+        {7, 4, "Helo", "Hello"}, {3, 3, "Title 3", "Three"}, {7, 3, "Seven", "Sept"},
+        {9, colu, "Nine", "Neun"}};
+    for (int i = 0; i < 4; ++i) {
+        w->gEditTextRows[i + 1] = edits[i].rows;
+        w->gEditTextLine[i + 1] = edits[i].rows;
+        w->gEditTextColu[i + 1] = edits[i].colu;
+        w->gEditTextOldx[i + 1] = edits[i].oldx;
+        w->gEditTextNewx[i + 1] = edits[i].newx;
+    }
+    w->gGridModi = 4;
+    QVERIFY(fWrite(dir.path() + "/film.log", "an older log, longer than the new one\n"
+                                             + QByteArray(4000, 'x')));
+    {
+        Boxes boxes;
+        w->fFileLogx();
+        QVERIFY(boxes.texts.isEmpty());
+    }
+    QCOMPARE(fRead(dir.path() + "/film.log"), log);
+    w->gSrtx = false;
+    w->gFileErro = "|12 - Line is too wide";
+}
+
+void tst_conf::logCleanLeavesOldLog()
+{
+    for (int r = 0; r < w->griText->rowCount(); ++r)
+        w->griText->item(r, 0)->setText("");
+    const QString oldFile = dir.path() + "/film.log";
+    QVERIFY(fWrite(oldFile, "from the run before\n"));
+    const QString erro = w->gFileErro;
+    w->gFileErro.clear();
+    // The history is there, but no row carries its mark any more.
+    w->fFileLogx();
+    QCOMPARE(fRead(oldFile), QByteArray("from the run before\n"));
+    w->gFileErro = erro;
+}
+
+void tst_conf::logRewritten()
+{
+    w->fFileLogx();
+    w->fFileLogx();
+    QCOMPARE(fRead(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    // nothing left of the copies written first
+    QCOMPARE(QDir(dir.path()).entryList({"*.log*"}, QDir::Files | QDir::Hidden),
+             QStringList{"film.log"});
+}
+
+void tst_conf::logUnwritable()
+{
+    const QString file = w->gFile;
+    w->gFile = dir.path() + "/gone/film.txt";
+    Boxes boxes;
+    w->fFileLogx();
+    QCOMPARE(boxes.texts.size(), 1);
+    const QStringList parts = boxes.texts.first().split('\n');
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.at(0), QString("Can't write log file:"));
+    QCOMPARE(parts.at(1), dir.path() + "/gone/film.log");
+    QVERIFY(!parts.at(2).isEmpty());
+    w->gFile = file;
+}
+
+void tst_conf::quitSavesGeneral()
+{
+    // Quit, "Save settings as general settings", Confirm: the log first, then
+    // kelvo.cfg with the values in force, then the loop ends.
+    QFile::remove(gene);
+    QFile::remove(dir.path() + "/film.log");
+    w->gSettGene = false;
+    w->gJumpBase = 0.4;
+    Boxes boxes;
+    QEventLoop loop;
+    int code = -1;
+    QTimer::singleShot(0, [&]() {
+        QTimer::singleShot(0, [&]() {
+            QTRY_VERIFY(w->diaExit && w->diaExit->isVisible());
+            QVERIFY(w->radExitSavF->isEnabled()); // a title file is loaded
+            w->radExitSavG->click();
+            w->butExitExit->click();
+        });
+        w->fWindExitDial();
+    });
+    code = loop.exec();
+    QCOMPARE(code, 0);
+    QCOMPARE(boxes.texts, QStringList{"Settings saved."});
+    QVERIFY(w->gSettGene);
+    QCOMPARE(w->gConf, 1);
+    const QByteArray written = fRead(gene);
+    QCOMPARE(written, writeSettings(w->fConfValues(), w->gGridCols));
+    QVERIFY(written.contains("\nJumpBase=0.4 "));
+    QCOMPARE(written.count("\r\n"), 110);
+    QCOMPARE(fRead(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    QVERIFY(!QFile::exists(dir.path() + "/film.cfg"));
+}
+
+KELVO_UI_TEST_MAIN(tst_conf)
+#include "tst_conf.moc"
