@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +51,8 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     w.show();
-    QTest::qWaitForWindowExposed(w.winFram);
+    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
+        std::fprintf(stderr, "the window did not show\n");
 
     std::printf("opening text files until the grid is shown:\n");
     double per10k = 0;

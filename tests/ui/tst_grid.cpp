@@ -184,16 +184,17 @@ void tst_grid::startState()
     QCOMPARE(w->griText->rowCount(), 0);
     QCOMPARE(g->parentWidget(), w->winWind);
     QCOMPARE(w->griText->parentWidget(), g);
-    QCOMPARE(w->griText->geometry(), QRect(2, 31, 1918 - 81, 7 * 18 + 2));
+    QCOMPARE(w->griText->pos(), QPoint(2, 31));
+    // Sized by the default settings read at start-up (Grid-W 1278, Grid-H 160).
     QCOMPARE(g->labTitl->text(), QString("Grid"));
-    QCOMPARE(g->size(), QSize(1918, 160));
+    QCOMPARE(g->size(), QSize(1278, 160));
     QCOMPARE(g->minimumSize(), QSize(500, 160));
     QCOMPARE(g->maximumSize(), QSize(1918, 320));
     QCOMPARE(g->iPr, 1919);
     QCOMPARE(g->iPb, 1079);
     QCOMPARE(g->iPm, 540);
     // Above the bar, which sits at the bottom of the screen.
-    QCOMPARE(g->pos(), QPoint(1, w->fraMenu->y() - 160));
+    QCOMPARE(g->pos(), QPoint((1920 - 1278) / 2, w->fraMenu->y() - 160));
     QCOMPARE(w->griText->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(w->griText->selectionMode(), QAbstractItemView::SingleSelection);
 

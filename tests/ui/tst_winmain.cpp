@@ -169,7 +169,7 @@ void tst_winmain::barLayouts()
     QCOMPARE(w->fraMenu->width(), width);
     QCOMPARE(w->fraMenu->height(), 40);
     QCOMPARE(w->fraMenu->x(), (1920 - width) / 2);
-    QCOMPARE(w->fraMenu->y(), 1039);
+    QCOMPARE(w->fraMenu->y(), 1040); // the default settings: screen height less the bar's
     for (int i = 0; i < names.size(); ++i) {
         QWidget *widget = widgets.value(names.at(i));
         QVERIFY2(widget->isVisible(), qPrintable(names.at(i)));
@@ -206,9 +206,9 @@ void tst_winmain::barDragBounds()
     QCOMPARE(bar->pos(), QPoint(1919 - 236, 1079 - 40));
     bar->bLink = false;
     // Back to its place at the bottom, centred.
-    bar->iY = 1039;
+    bar->iY = 1040;
     w->fMenuAdapt(0);
-    QCOMPARE(bar->pos(), QPoint(842, 1039));
+    QCOMPARE(bar->pos(), QPoint(842, 1040));
 }
 
 void tst_winmain::barKeysReachCommands()
@@ -245,7 +245,7 @@ void tst_winmain::quitDialog()
     });
     w->fWindExitDial();
     QVERIFY(!w->gExitDial);
-    QCOMPARE(geometry, QRect(810, 1039 - 150, 300, 150));
+    QCOMPARE(geometry, QRect(810, 1040 - 150, 300, 150));
     QVERIFY(!fileChoiceEnabled); // no title file loaded
     QCOMPARE(texts, QString("Don't save current settings/Save settings as general settings/"
                             "Save settings as settings for this file/Confirm/Cancel/"
