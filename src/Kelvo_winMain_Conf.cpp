@@ -264,7 +264,7 @@ bool winMain::fConfWrit()
     if (!writeSettingsFile(sPath, writeSettings(fConfValues(), gGridCols), &sError)) {
         // No flag: a Load choice must never offer a file that is not there.
         messSkin box;
-        box.fMess(this, fraMenu, fL("msgConfWriteFail") + "|" + sPath + "|" + sError,
+        box.fMess(winWind, fraMenu, fL("msgConfWriteFail") + "|" + sPath + "|" + sError,
                   fL("butOkOk"), QString());
         return false;
     }
@@ -273,7 +273,7 @@ bool winMain::fConfWrit()
     else
         gSettFile = true;
     messSkin box;
-    box.fMess(this, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), QString());
+    box.fMess(winWind, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), QString());
     return true;
 }
 

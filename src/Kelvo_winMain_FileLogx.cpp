@@ -62,6 +62,6 @@ void winMain::fFileLogx()
     }
     // Quitting goes on; the operator knows the show's record is missing.
     messSkin box;
-    box.fMess(this, fraMenu, fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError,
+    box.fMess(winWind, fraMenu, fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError,
               fL("butOkOk"), QString());
 }
