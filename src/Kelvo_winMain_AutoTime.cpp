@@ -160,7 +160,9 @@ void winMain::fAutoGridShow()
     }
     const int iStar = fAutoTimeConv(fAutoCell(gRows, 1));
     timStar = fTimeOf(iStar);
-    if (iClok >= iStar) {
+    // Shown and centred once; scrolling again at every tick would repaint the
+    // grid ten times a second for nothing.
+    if (iClok >= iStar && griText->currentRow() != gRows) {
         griText->setCurrentCell(gRows, 1);
         if (QTableWidgetItem *item = griText->item(gRows, 1))
             griText->scrollToItem(item, QAbstractItemView::PositionAtCenter);
@@ -178,8 +180,13 @@ void winMain::fAutoJumpBack()
     timStar = fTimeOf(iStar);
     timStop = fTimeOf(iStop);
     const int iClok = objAuto.position();
-    if (iStar <= iClok && iClok < iStop)
+    if (iStar <= iClok && iClok < iStop) {
         gRows = p;
+        // Back into the title that has just gone: it is still the current
+        // row, so making it current would not bring it back.
+        if (griText->currentRow() == p)
+            fGridRows(p);
+    }
 }
 
 // ---------------------------------------------------------------- speed and jumps

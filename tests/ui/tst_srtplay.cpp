@@ -8,7 +8,11 @@
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
 
+#include "SrtReader.h"
+#include "WidestLines.h"
+
 #include <QFontMetrics>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -34,6 +38,8 @@ private slots:
     void problems_data();
     void problems();
     void missingFile();
+    void widestLines_data();
+    void widestLines();
     void timeline();
     void playsInRealTime();
     void pauseIsNotCounted();
@@ -243,6 +249,71 @@ void tst_srtplay::missingFile()
     QCOMPARE(w->griText->rowCount(), 4); // the grid as it was
 }
 
+// Lines that cannot matter are not laid out while reading; the widest lines
+// and the problems must come out as if every line had been measured.
+void tst_srtplay::widestLines_data()
+{
+    QTest::addColumn<bool>("tooWide");
+    QTest::newRow("many lines close to the widest") << false;
+    QTest::newRow("and some too wide for the screen") << true;
+}
+
+void tst_srtplay::widestLines()
+{
+    QFETCH(bool, tooWide);
+    const QStringList words{"AVATAR", "WAVY",  "Toyota", "L'Yeux", "-Jo",   "office", "fluffy",
+                            "\u00c0\u00c9\u00ce\u00d5\u00dc", "\u03a9\u03bc\u03ad\u03b3\u03b1", "ij", "...",
+                            "WWWWWWWW", "a",      "never",  "tomorrow", "<i>x</i>", "\u0131"};
+    quint32 seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    QByteArray text;
+    for (int i = 1; i <= 1000; ++i) {
+        QStringList lines;
+        for (int l = 1 + next(4); l > 0; --l) {
+            QString line;
+            for (int k = 1 + next(12); k > 0; --k)
+                line += (line.isEmpty() ? "" : " ") + words.at(next(words.size()));
+            lines << line.left(99);
+        }
+        if (tooWide && i % 50 == 0)
+            lines[0] = QString(80, 'W') + " AVAVA";
+        const QString time = QString("00:%1:%2,000 --> 00:%1:%2,500")
+                                 .arg(i / 60, 2, 10, QChar('0'))
+                                 .arg(i % 60, 2, 10, QChar('0'));
+        text += fBlock(i, qPrintable(time), lines.join('\n').toUtf8());
+    }
+    const QString path = fWrite("widest.srt", text);
+    QPointer<QTimer> poll = kelvotest::fAnswerModal("OK");
+    fLoad(path);
+    delete poll;
+
+    WidestLines exact;
+    const QFontMetrics grid(w->gGridFont), rows(w->gRowsFont);
+    QString problems;
+    SrtReader reader;
+    reader.setWidestLines(
+        &exact, [&](const QString &s) { return grid.horizontalAdvance(s); },
+        [&](const QString &s) { return rows.horizontalAdvance(s); }, w->objWind.basW);
+    reader.setProblemHandler([&](const QString &p) { problems += "|" + p; });
+    QVERIFY(reader.readFile(path).opened);
+    QCOMPARE(problems.contains("Line is too wide"), tooWide);
+    QCOMPARE(w->gFileErro, problems);
+    for (int i = 0; i < WidestLines::kEntries; ++i) {
+        QCOMPARE(w->gFileMaxiGrid[i], exact.grids()[i]);
+        QCOMPARE(w->gFileMaxiRows[i], exact.rows()[i]);
+        QCOMPARE(w->gFileMaxiColo[i], exact.columns()[i]);
+        QCOMPARE(w->gFileMaxiChar[i], exact.chars()[i]);
+        QCOMPARE(w->gFileMaxiLine[i], exact.lines()[i]);
+    }
+    for (int c = 3; c <= 6; ++c)
+        QCOMPARE(w->gFileMaxiColu[c - 3], exact.columnWidest(c));
+    QCOMPARE(w->griText->rowCount(), 1002); // every row, no spare one left
+    QCOMPARE(w->griText->item(1000, 1)->text(), QString("00:16:40,000"));
+}
+
 void tst_srtplay::timeline()
 {
     fLoadTwo();
@@ -336,10 +407,14 @@ void tst_srtplay::pauseIsNotCounted()
     const int paused = w->objAuto.position();
     QTest::qWait(800); // the pause itself
     QCOMPARE(w->objAuto.position(), paused);
+    QElapsedTimer since;
+    since.start();
     w->fAutoStar(); // again: from where it was
     QVERIFY(w->gPlay);
     QTRY_VERIFY(w->objAuto.position() != paused);
-    QVERIFY2(w->objAuto.position() - paused < 500, qPrintable(QString::number(w->objAuto.position() - paused)));
+    // Only the time since the restart is counted, not the pause before it.
+    const qint64 moved = w->objAuto.position() - paused;
+    QVERIFY2(moved > 0 && moved <= since.elapsed() + 1, qPrintable(QString::number(moved)));
     w->fAutoStar();
 }
 
@@ -408,31 +483,37 @@ void tst_srtplay::jumps()
 
 void tst_srtplay::jumpBack_data()
 {
+    QTest::addColumn<int>("ticks"); // 100 ms ticks from Alpha's time in before the jump
     QTest::addColumn<double>("base");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("into the title before") << 0.8 << 1 << "Alpha";
+    QTest::newRow("from Beta into the title before") << 10 << 0.8 << 1 << "Alpha";
     // The title in play stays, and on display until its time out.
-    QTest::newRow("into the gap before") << 0.2 << 2 << "Beta";
+    QTest::newRow("from Beta into the gap before") << 10 << 0.2 << 2 << "Beta";
+    // Alpha has just gone (still the current row): it comes back.
+    QTest::newRow("from the gap into the title just gone") << 6 << 0.5 << 1 << "Alpha";
+    QTest::newRow("from the gap, not far enough") << 6 << 0.1 << 2 << "";
 }
 
 void tst_srtplay::jumpBack()
 {
+    QFETCH(int, ticks);
     QFETCH(double, base);
     QFETCH(int, rows);
     QFETCH(QString, shown);
     fLoadTwo();
     w->fJumpBase(base);
     fStartDriven();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < ticks; ++i)
         w->fAutoClokStep(kTick);
-    w->fAutoClokStep(kTick / 2); // clock at 2050: Beta
-    QCOMPARE(fShown(), QString("Beta"));
+    w->fAutoClokStep(kTick / 2); // Beta at 2050, or the gap at 1650
+    QCOMPARE(fShown(), QString(ticks == 10 ? "Beta" : ""));
     QCOMPARE(w->gRows, 2);
+    const int before = w->objAuto.position();
     w->fAutoBack();
     QCOMPARE(w->gJump, int(-base * 1000));
     w->fAutoClokStep(kTick);
-    QCOMPARE(w->objAuto.position(), 2150 - int(base * 1000));
+    QCOMPARE(w->objAuto.position(), before + 100 - int(base * 1000));
     QCOMPARE(w->labJump->text(), QString("-%1").arg(base, 0, 'f', 1));
     QCOMPARE(w->gRows, rows);
     QCOMPARE(fShown(), shown);
