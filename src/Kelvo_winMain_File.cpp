@@ -1,6 +1,7 @@
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_fileRead.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_messSkin.h"
@@ -9,16 +10,9 @@
 #include "TextReader.h"
 #include "WidestLines.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QProgressBar>
+#include <QSignalBlocker>
 
-namespace {
-// How often a long read lets the screen and the timers catch up.
-const qint64 kReadBreathNs = 40 * 1000 * 1000;
-} // namespace
 
 // ---------------------------------------------------------------- opening
 
@@ -80,23 +74,18 @@ void winMain::fFileConf()
 
 void winMain::fFileRead()
 {
-    QProgressBar *progress = nullptr;
-    QElapsedTimer breath;
+    fileProgress progress;
+    fileRows rows(griText);
     WidestLines widest;
-    const QFontMetrics gridMetrics(gGridFont);
-    const QFontMetrics rowsMetrics(gRowsFont);
+    lineWidths widths(gGridFont, gRowsFont);
 
     TextReader reader;
     reader.setWidestLines(
-        &widest, [&](const QString &s) { return gridMetrics.horizontalAdvance(s); },
-        [&](const QString &s) { return rowsMetrics.horizontalAdvance(s); }, objWind.basW);
+        &widest, [&](const QString &s) { return widths.grid(s); },
+        [&](const QString &s) { return widths.rows(s); }, objWind.basW);
     reader.setStartHandler([&](bool utf8, int totalLines) {
         gFileEnco = !utf8;
-        progress = new QProgressBar(winWind);
-        progress->setGeometry(fraMenu->x(), fCalcPosY(21, fraMenu), fraMenu->width(), 20);
-        progress->setRange(0, totalLines);
-        progress->show();
-        breath.start();
+        progress.start(winWind, fraMenu, totalLines);
 
         gManu = true;
         gWork = true;
@@ -110,24 +99,22 @@ void winMain::fFileRead()
         gWarn = false;
     });
     reader.setTitleHandler([&](const TextTitle &title) {
-        griText->insertRow(title.gridRow);
-        for (int c = 0; c <= 2; ++c)
-            fGridItemSetx("", title.gridRow, c);
-        for (int c = 3; c <= 6; ++c)
-            fGridItemSetx(title.cell(c), title.gridRow, c);
+        rows.take(title.gridRow);
+        {
+            // The grid is hidden and repainted whole once filled: no notice per cell.
+            const QSignalBlocker quiet(griText->model());
+            for (int c = 0; c <= 2; ++c)
+                fGridItemSetx("", title.gridRow, c);
+            for (int c = 3; c <= 6; ++c)
+                fGridItemSetx(title.cell(c), title.gridRow, c);
+        }
+        widths.plan(title.grid, title.display, widest, objWind.basW);
     });
     reader.setProblemHandler([&](const QString &problem) {
         gFileErro += "|" + problem;
         gWarn = true;
     });
-    reader.setProgressHandler([&](int done, int) {
-        if (breath.nsecsElapsed() < kReadBreathNs)
-            return;
-        progress->setValue(done);
-        // Repaint and keep the clocks going; input waits until the read ends.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        breath.restart();
-    });
+    reader.setProgressHandler([&](int done, int) { progress.step(done); });
 
     const TextReadResult result = reader.readFile(gFile);
     if (!result.opened) {
@@ -136,7 +123,8 @@ void winMain::fFileRead()
                   fL("butOkOk"), "");
         return;
     }
-    delete progress;
+    progress.stop();
+    rows.finish();
     fFileMaxiTake(widest);
 
     gRowsMaxi = griText->rowCount() - 1;

@@ -44,6 +44,7 @@ void winMain::fMenuCrea()
     connect(butExit, &QToolButton::clicked, this, &winMain::fWindExitDial);
     butHelp = tool(":/Imag/Kelvo_help_enab.png", "M", "butHelp", false, iW - 80, 6);
     butFile = tool(":/Imag/Kelvo_file.png", "M", "butFile", false, iW - 120, 6);
+    connect(butFile, &QToolButton::clicked, this, &winMain::fFileDial);
     butSett = tool(":/Imag/Kelvo_sett_disa.png", "M", "butSett", false, iW - 160, 6);
 
     labClok = fMenuLabel(fraMenu, "00:00:00", 54, 20, gClokStyl, iW - 220, 10);
@@ -66,6 +67,8 @@ void winMain::fMenuCrea()
     texJump->setContentsMargins(0, 0, 0, 0);
     labJump = fMenuLabel(fraMenu, "", 26, 20, gPulsStyl, 528, 16);
     butProjJump = tool(":/Imag/Kelvo_jump.png", "L", "butProjJump", false, 552, 3);
+    connect(butProjUpup, &QToolButton::clicked, this, &winMain::fButtPrev);
+    connect(butProjDown, &QToolButton::clicked, this, &winMain::fButtNext);
     connect(butProjPlay, &QToolButton::clicked, this, &winMain::fAutoStar);
     connect(butProjDece, &QToolButton::clicked, this, &winMain::fAutoDece);
     connect(butProjAcce, &QToolButton::clicked, this, &winMain::fAutoAcce);

@@ -1,6 +1,7 @@
 // Opening a text title file and playing it by hand: the grid it fills, the
 // steps and their markers, the keyboard map, the close question and the
 // bad files that must load without harm.
+#include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_pickSkin.h"
@@ -33,6 +34,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void stepsWithoutFile();
+    void barButtons();
 
 private:
     QString fWrite(const QString &name, const QByteArray &bytes);
@@ -376,6 +378,28 @@ void tst_stepping::stepsWithoutFile()
     w->fButtNext();
     w->fButtPrev();
     QCOMPARE(w->griText->currentRow(), row);
+}
+
+void tst_stepping::barButtons()
+{
+    fLoad(fWrite("buttons.txt", "One\nTwo\n"));
+    w->butProjDown->click();
+    QVERIFY(fShown().contains("One"));
+    w->butProjDown->click();
+    w->butProjDown->click();
+    QVERIFY(fShown().contains("Two"));
+    w->butProjUpup->click();
+    w->butProjUpup->click();
+    QVERIFY(fShown().contains("One"));
+    w->butRoll->click();
+    QVERIFY(!w->fraRows->isVisible());
+    w->butRoll->click();
+    QVERIFY(w->fraRows->isVisible());
+    // Open asks before closing the loaded file; No changes nothing.
+    kelvotest::fAnswerModal("No");
+    w->butFile->click();
+    QVERIFY(!w->gFileDial);
+    QVERIFY(fShown().contains("One"));
 }
 
 KELVO_UI_TEST_MAIN(tst_stepping)
