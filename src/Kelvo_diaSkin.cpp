@@ -62,20 +62,9 @@ QLabel *fBuild(QWidget *w, const QString &title, const QString &titleStyle, int 
     w->setContentsMargins(0, 0, 0, 0);
     w->setCursor(Qt::ArrowCursor);
     w->setGeometry(left, top, width, height);
-    auto *labTitl = new QLabel(title, w);
-    labTitl->setStyleSheet(titleStyle);
-    labTitl->setMinimumSize(width, 30);
-    labTitl->move(0, 0);
-    if (closer) {
-        auto *clos = new QToolButton(w);
-        clos->setObjectName("butClos");
-        clos->setStyleSheet(fStylClos());
-        clos->setContentsMargins(0, 0, 0, 0);
-        clos->resize(16, 16);
-        clos->move(width - 22, 7);
-        clos->setAutoRepeat(false);
-        QObject::connect(clos, SIGNAL(clicked()), w, SLOT(fGridClos()));
-    }
+    QLabel *labTitl = fSkinTitl(w, title, titleStyle, width);
+    if (closer)
+        QObject::connect(fSkinClos(w, width), SIGNAL(clicked()), w, SLOT(fGridClos()));
     w->hide();
     return labTitl;
 }
@@ -167,6 +156,27 @@ QString fStylClos()
     return "QToolButton {image:url(:/Imag/Kelvo_clos.png);border:none;background-color:"
            "transparent;} QToolButton:hover {image:url(:/Imag/Kelvo_clos_over.png);"
            "background-color:transparent;}";
+}
+
+QLabel *fSkinTitl(QWidget *w, const QString &title, const QString &style, int width)
+{
+    auto *labTitl = new QLabel(title, w);
+    labTitl->setStyleSheet(style);
+    labTitl->setMinimumSize(width, 30);
+    labTitl->move(0, 0);
+    return labTitl;
+}
+
+QToolButton *fSkinClos(QWidget *w, int width)
+{
+    auto *clos = new QToolButton(w);
+    clos->setObjectName("butClos");
+    clos->setStyleSheet(fStylClos());
+    clos->setContentsMargins(0, 0, 0, 0);
+    clos->resize(16, 16);
+    clos->move(width - 22, 7);
+    clos->setAutoRepeat(false);
+    return clos;
 }
 
 // ---------------------------------------------------------------- diaSkin

@@ -4,6 +4,7 @@
 #include <QFrame>
 
 class QLabel;
+class QToolButton;
 
 // Flags of the skinned windows of their own (quit, settings choice, message
 // box): frameless, and on top like the fullscreen window they lie over, so a
@@ -18,6 +19,9 @@ QString fStylFram();
 QString fStylTitl();
 QString fStylButt();
 QString fStylClos();
+// The title line and the small close button of a skinned window of that width.
+QLabel *fSkinTitl(QWidget *w, const QString &title, const QString &style, int width);
+QToolButton *fSkinClos(QWidget *w, int width);
 
 // Borderless dark window with a title line and a close button, dragged by
 // its surface (every second mouse move), placed beside the control bar.

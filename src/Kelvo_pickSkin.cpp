@@ -197,19 +197,8 @@ pickSkin::pickSkin(QWidget *parent, QFrame *bar, const QString &title, int width
     setCursor(Qt::ArrowCursor);
     setGeometry(left, top, width, height);
 
-    labTitl = new QLabel(title, this);
-    labTitl->setStyleSheet(fStylTitl());
-    labTitl->setMinimumSize(width, 30);
-    labTitl->move(0, 0);
-
-    auto *clos = new QToolButton(this);
-    clos->setObjectName("butClos");
-    clos->setStyleSheet(fStylClos());
-    clos->setContentsMargins(0, 0, 0, 0);
-    clos->resize(16, 16);
-    clos->move(width - 22, 7);
-    clos->setAutoRepeat(false);
-    connect(clos, &QToolButton::clicked, this, &pickSkin::fGridClos);
+    labTitl = fSkinTitl(this, title, fStylTitl(), width);
+    connect(fSkinClos(this, width), &QToolButton::clicked, this, &pickSkin::fGridClos);
 }
 
 void pickSkin::fDialEmbe(QDialog *dial)

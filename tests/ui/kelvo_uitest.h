@@ -9,6 +9,8 @@
 #include <functional>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +74,35 @@ inline QTimer *fAnswerModal(const QString &sText, QPointer<QWidget> *pSeen = nul
     poll->start();
     return poll;
 }
+
+// A background that records the keys passed on to it.
+class KeySink : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        // The modifier's own press (sent by QTest with a modifier) is not of interest.
+        if (e->key() != Qt::Key_Control && e->key() != Qt::Key_Shift)
+            keys.append(e->key());
+    }
+};
+
+// A screen-sized background with a 236 x 40 control bar at (842, y).
+struct Stage
+{
+    KeySink back;
+    QFrame *bar;
+    explicit Stage(int y = 1039)
+    {
+        back.setGeometry(0, 0, 1920, 1080);
+        bar = new QFrame(&back);
+        bar->setGeometry(842, y, 236, 40);
+        back.show();
+    }
+};
 
 } // namespace kelvotest
 

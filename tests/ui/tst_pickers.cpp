@@ -21,33 +21,8 @@
 #include <memory>
 
 namespace {
-class KeySink : public QWidget
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        // The modifier's own press (sent by QTest with a modifier) is not of interest.
-        if (e->key() != Qt::Key_Control && e->key() != Qt::Key_Shift)
-            keys.append(e->key());
-    }
-};
-
-// A screen-sized background with a 236 x 40 bar at (842, y).
-struct Stage
-{
-    KeySink back;
-    QFrame *bar;
-    explicit Stage(int y = 1039)
-    {
-        back.setGeometry(0, 0, 1920, 1080);
-        bar = new QFrame(&back);
-        bar->setGeometry(842, y, 236, 40);
-        back.show();
-    }
-};
+using kelvotest::KeySink;
+using kelvotest::Stage;
 
 enum Kind { Colo, Font, File };
 

@@ -12,32 +12,8 @@
 #include <QToolButton>
 
 namespace {
-class KeySink : public QWidget
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        // The modifier's own press (sent by QTest with a modifier) is not of interest.
-        if (e->key() != Qt::Key_Control && e->key() != Qt::Key_Shift)
-            keys.append(e->key());
-    }
-};
-
-// A screen-sized background with a 236 x 40 bar at (x, y).
-struct Stage
-{
-    KeySink back;
-    QFrame *bar;
-    Stage(int x, int y)
-    {
-        back.setGeometry(0, 0, 1920, 1080);
-        bar = new QFrame(&back);
-        bar->setGeometry(x, y, 236, 40);
-    }
-};
+using kelvotest::KeySink;
+using kelvotest::Stage;
 
 void fMoveMouse(QWidget *w, QPoint local)
 {
@@ -86,7 +62,7 @@ void tst_skin::calcPos()
 {
     QFETCH(int, barY);
     QFETCH(int, expectedTop);
-    Stage stage(842, barY);
+    Stage stage(barY);
     QCOMPARE(fCalcPosX(300), 810);
     QCOMPARE(fCalcPosY(150, stage.bar), expectedTop);
     diaSkin dia(&stage.back, stage.bar, "Title", 300, 150, -1, -1);
@@ -97,7 +73,7 @@ void tst_skin::calcPos()
 
 void tst_skin::dragEverySecondMove()
 {
-    Stage stage(842, 1039);
+    Stage stage(1039);
     stage.back.show();
     diaSkin dia(&stage.back, stage.bar, "Drag", 300, 150, 100, 100);
     dia.show();
@@ -116,7 +92,7 @@ void tst_skin::dragEverySecondMove()
 
 void tst_skin::dragStopsAtEdges()
 {
-    Stage stage(842, 1039);
+    Stage stage(1039);
     stage.back.show();
     diaSkin dia(&stage.back, stage.bar, "Drag", 300, 150, 100, 100);
     dia.show();
@@ -132,7 +108,7 @@ void tst_skin::dragStopsAtEdges()
 
 void tst_skin::escapeAndKeys()
 {
-    Stage stage(842, 1039);
+    Stage stage(1039);
     stage.back.show();
     diaSkin dia(&stage.back, stage.bar, "Keys", 300, 150, -1, -1);
     dia.show();
@@ -160,7 +136,7 @@ void tst_skin::escapeAndKeys()
 
 void tst_skin::confIgnoresEscape()
 {
-    Stage stage(842, 1039);
+    Stage stage(1039);
     stage.back.show();
     diaConfSkin conf(&stage.back, stage.bar, "Which?", 300, 150, -1, -1);
     QVERIFY(conf.isWindow());
@@ -182,7 +158,7 @@ void tst_skin::confIgnoresEscape()
 
 void tst_skin::infoGrips()
 {
-    Stage stage(842, 1039);
+    Stage stage(1039);
     stage.back.show();
     diaInfoSkin info(&stage.back, stage.bar, "Info", 600, 308, -1, -1);
     auto *table = new QTableWidget(&info);
@@ -240,7 +216,7 @@ void tst_skin::messGeometry()
     QCOMPARE(size.height(), height);
     QCOMPARE(size.width(), qMax(lW + 20, 180));
 
-    Stage stage(842, 1039);
+    Stage stage(1039);
     QPointer<QWidget> seen;
     QRect geometry;
     QString text;
@@ -258,7 +234,7 @@ void tst_skin::messGeometry()
 
 void tst_skin::messButtons()
 {
-    Stage stage(842, 1039);
+    Stage stage(1039);
     // One button: centred, answers true.
     int lone = -1;
     kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *box) {

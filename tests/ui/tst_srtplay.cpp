@@ -6,6 +6,7 @@
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
 #include "SrtReader.h"
@@ -54,33 +55,20 @@ private slots:
     void clearPauses();
 
 private:
-    QString fWrite(const QString &name, const QByteArray &bytes);
-    void fLoad(const QString &path);
+    QString fWrite(const QString &name, const QByteArray &bytes)
+    {
+        return kelvotest::fWrite(dir, name, bytes);
+    }
+    void fLoad(const QString &path) { kelvotest::fLoad(w, path); }
     // Alpha 1.0-1.5 s, Beta 2.0-2.25 s; with a tail, Gamma at 10 minutes,
     // so that the clock does not reach the end.
     void fLoadTwo(bool bTail = false);
     void fStartDriven(); // starts the timer and takes its ticks over
-    QString fShown() const;
+    QString fShown() const { return kelvotest::fShown(w); }
     bool fPlayIcon() const;
     winMain *w = nullptr;
     QTemporaryDir dir;
 };
-
-QString tst_srtplay::fWrite(const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.path() + "/" + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(bytes);
-    return path;
-}
-
-void tst_srtplay::fLoad(const QString &path)
-{
-    w->gGridShow = false; // no close question between test files
-    w->fFileDialRepo(path);
-}
 
 void tst_srtplay::fLoadTwo(bool bTail)
 {
@@ -99,14 +87,6 @@ void tst_srtplay::fStartDriven()
     QVERIFY(w->gPlay);
     QVERIFY(w->tmrAuto && w->tmrAuto->isActive());
     w->tmrAuto->stop();
-}
-
-QString tst_srtplay::fShown() const
-{
-    QString all;
-    for (const objRows *row : {&w->objRow1, &w->objRow2, &w->objRow3, &w->objRow4})
-        all += row->text;
-    return all;
 }
 
 bool tst_srtplay::fPlayIcon() const

@@ -7,6 +7,7 @@
 #include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
 #include <QKeyEvent>
@@ -37,36 +38,15 @@ private slots:
     void barButtons();
 
 private:
-    QString fWrite(const QString &name, const QByteArray &bytes);
-    void fLoad(const QString &path);
-    QString fShown() const; // what the display holds, plain
+    QString fWrite(const QString &name, const QByteArray &bytes)
+    {
+        return kelvotest::fWrite(dir, name, bytes);
+    }
+    void fLoad(const QString &path) { kelvotest::fLoad(w, path); }
+    QString fShown() const { return kelvotest::fShown(w); }
     winMain *w = nullptr;
     QTemporaryDir dir;
 };
-
-QString tst_stepping::fWrite(const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.path() + "/" + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(bytes);
-    return path;
-}
-
-void tst_stepping::fLoad(const QString &path)
-{
-    w->gGridShow = false; // no close question between test files
-    w->fFileDialRepo(path);
-}
-
-QString tst_stepping::fShown() const
-{
-    QString all;
-    for (const objRows *row : {&w->objRow1, &w->objRow2, &w->objRow3, &w->objRow4})
-        all += row->text;
-    return all;
-}
 
 void tst_stepping::initTestCase()
 {
