@@ -114,6 +114,7 @@ winMain::winMain() : QWidget(nullptr)
     fMenuCrea();
     fRowsCrea();
     fRowsFramCent();
+    fSettCrea();
     fGridCrea();
 
     fWindLogo();

@@ -26,6 +26,7 @@ class diaFileSkin;
 class diaExitSkin;
 class diaGridC;
 class diaGridSkin;
+class diaSettSkin;
 class menuSkin;
 
 // A bounded setting: integer bounds, default and value; real bounds, step,
@@ -380,6 +381,12 @@ public:
     butToolC *butGridEdit = nullptr, *butGridUndo = nullptr;
     butToolC *butGridGoto = nullptr, *butGridFind = nullptr;
     butToolC *butGridClea = nullptr, *butGridLink = nullptr;
+
+    // ------------------------------------------------------------ settings window (Kelvo_winMain_Sett.cpp)
+public:
+    void fSettCrea();      // builds the window, hidden
+
+    diaSettSkin *diaSett = nullptr; // the settings window; lives for the whole run
 
     // ------------------------------------------------------------ settings files (Kelvo_winMain_Conf.cpp)
 public:

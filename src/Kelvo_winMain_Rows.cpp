@@ -2,7 +2,9 @@
 // and place, the number of lines, the display-wide setters and the moves.
 #include "Kelvo_winMain.h"
 
+#include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_messSkin.h"
@@ -10,31 +12,32 @@
 
 #include "WidestLines.h"
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidgetItem>
 #include <QToolButton>
 
 namespace {
-// A widget of the settings window's Advanced tab, found by its name (the
-// name of its field), or null while that tab does not exist.
-template <class T> T *fRowsSettWidg(QWidget *root, const QString &sName)
-{
-    return root ? root->findChild<T *>(sName) : nullptr;
-}
-
 // Puts a value into a number box of the settings window without running the
-// box's own change handler.
-void fRowsSettSpin(QWidget *root, const QString &sName, int iValu)
+// box's own change handler; a box its page has not built is null.
+void fRowsSettSpin(QSpinBox *box, int iValu)
 {
-    if (auto *box = fRowsSettWidg<QSpinBox>(root, sName)) {
+    if (box) {
         const QSignalBlocker block(box);
         box->setValue(iValu);
     }
+}
+
+// A control of the settings window's Advanced page for line k: null before
+// the window is built and while its page lacks it.
+template <class T, std::size_t N>
+T *fRowsSett(const diaSettSkin *pSett, T *const (diaSettSkin::*pFamily)[N], int k)
+{
+    return pSett ? (pSett->*pFamily)[k] : nullptr;
 }
 } // namespace
 
@@ -250,10 +253,10 @@ void winMain::fRowsFramPosi()
 void winMain::fRowsChck()
 {
     for (int k = 1; k <= 4; ++k)
-        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k)))
+        if (QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k))
             choice->setChecked(false);
     for (int k = 1; k <= 4; ++k)
-        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k)))
+        if (QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k))
             if (objRowsNumb.valu >= k)
                 choice->setChecked(true);
 }
@@ -273,8 +276,7 @@ void winMain::fRowsNumbAdap()
         return;
     for (int k = 1; k <= 4; ++k) {
         objRows &R = fRowsObj(k);
-        const QString sChoice = QString("radShedSho%1").arg(k);
-        if (auto *choice = fRowsSettWidg<QAbstractButton>(winWind, sChoice)) {
+        if (QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k)) {
             const QSignalBlocker block(choice);
             choice->setChecked(R.show);
         }
@@ -295,10 +297,10 @@ void winMain::fRowsNumbAdap()
             if (k <= 3)
                 R.spac = 0;
         }
-        fRowsSettSpin(winWind, QString("spiShedHei%1").arg(k), R.heig);
+        fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedHei, k), R.heig);
         if (k <= 3)
-            fRowsSettSpin(winWind, QString("spiShedSpa%1").arg(k), R.spac);
-        if (auto *cover = fRowsSettWidg<QWidget>(winWind, QString("fraShedHid%1").arg(k))) {
+            fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedSpa, k), R.spac);
+        if (QFrame *cover = fRowsSett(diaSett, &diaSettSkin::fraShedHid, k)) {
             cover->setVisible(!R.show);
             if (!R.show) {
                 const bool bFile = gGridCols >= k;
@@ -340,7 +342,7 @@ void winMain::fRowsSpac(int pS)
     }
     objRowsSpac.valu = pS;
     for (int k = 0; k <= 3; ++k)
-        fRowsSettSpin(winWind, QString("spiShedSpa%1").arg(k), fRowsObj(k).spac);
+        fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedSpa, k), fRowsObj(k).spac);
     fRowsAdapt();
 }
 
@@ -358,7 +360,7 @@ void winMain::fRowsOutlThik(int pO)
         fRowsObj(k).outl = pO;
     objRowsOutl.valu = pO;
     for (int k = 0; k <= 4; ++k)
-        fRowsSettSpin(winWind, QString("spiShedOut%1").arg(k), pO);
+        fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedOut, k), pO);
     fRowsAdapt();
 }
 
@@ -389,8 +391,7 @@ void winMain::fRowsHeigCalc()
         // while the Advanced tab does not exist.
         objRow0.heig = iHone;
         for (int k = 1; k <= 4; ++k) {
-            const auto *choice =
-                fRowsSettWidg<QAbstractButton>(winWind, QString("radShedSho%1").arg(k));
+            const QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k);
             if (choice ? choice->isChecked() : fRowsObj(k).show)
                 fRowsObj(k).heig = iHone;
         }

@@ -3,6 +3,7 @@
 // comments, rotation, hiding).
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_rowSkin.h"
@@ -13,6 +14,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -360,28 +363,41 @@ void tst_rows::showingAgainRestores()
 
 void tst_rows::advancedTabFollows()
 {
-    // The Advanced tab's choices, boxes and covers, found by their names.
-    QWidget tab(w->winWind);
+    // The Advanced page's choices, boxes and covers, put where the window
+    // keeps them; they go again when the test ends.
+    diaSettSkin *sett = w->diaSett;
+    QVERIFY(sett);
+    QWidget *tab = sett->tabShed;
     QList<QRadioButton *> choice;
     for (int k = 1; k <= 4; ++k) {
-        choice << new QRadioButton(&tab);
-        choice.last()->setObjectName(QString("radShedSho%1").arg(k));
+        choice << new QRadioButton(tab);
         choice.last()->setAutoExclusive(false);
+        sett->radShedSho[k] = choice.last();
     }
-    auto box = [&](const QString &name) {
-        auto *b = new QSpinBox(&tab);
-        b->setRange(-100, 100);
-        b->setObjectName(name);
-        return b;
+    auto box = [&](butSpin *&slot) {
+        slot = new butSpin(tab, 0, 0, -100, 100, 1, 0);
+        return slot;
     };
-    QSpinBox *hei3 = box("spiShedHei3"), *spa2 = box("spiShedSpa2"), *spa0 = box("spiShedSpa0");
-    QSpinBox *out4 = box("spiShedOut4");
-    auto *cover3 = new QFrame(&tab);
-    cover3->setObjectName("fraShedHid3");
+    QSpinBox *hei3 = box(sett->spiShedHei[3]), *spa2 = box(sett->spiShedSpa[2]);
+    QSpinBox *spa0 = box(sett->spiShedSpa[0]), *out4 = box(sett->spiShedOut[4]);
+    auto *cover3 = new QFrame(tab);
+    sett->fraShedHid[3] = cover3;
+    const auto forget = qScopeGuard([&] {
+        for (QWidget *x : std::initializer_list<QWidget *>{hei3, spa2, spa0, out4, cover3})
+            delete x;
+        qDeleteAll(choice);
+        for (int k = 1; k <= 4; ++k)
+            sett->radShedSho[k] = nullptr;
+        sett->spiShedHei[3] = sett->spiShedSpa[2] = sett->spiShedSpa[0] = nullptr;
+        sett->spiShedOut[4] = nullptr;
+        sett->fraShedHid[3] = nullptr;
+        sett->hide();
+    });
     int changes = 0;
     for (QSpinBox *b : {hei3, spa2, spa0, out4})
         connect(b, &QSpinBox::valueChanged, [&]() { ++changes; });
-    tab.show();
+    sett->show();
+    sett->tabSett->setCurrentWidget(tab);
 
     w->objRowsNumb.valu = 3;
     w->fRowsChck();

@@ -1,6 +1,7 @@
 // Start-up of the application window: state from the screen, the splash,
 // the control bar's layouts, the language file and the quit dialog.
 #include "Kelvo_diaButt.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_fadShow.h"
 #include "Kelvo_font.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -31,6 +33,7 @@ private slots:
     void barKeysReachCommands();
     void quitDialog();
     void otherLanguageMissing();
+    void settingsWindowShell();
     void quitConfirmEndsLoop(); // last: once quitting, no new event loop runs
 
 private:
@@ -258,6 +261,30 @@ void tst_winmain::quitDialog()
     });
     w->fWindExitDial();
     QVERIFY(!w->gExitDial);
+}
+
+void tst_winmain::settingsWindowShell()
+{
+    // Built once at start-up, hidden, on the background beside the bar.
+    diaSettSkin *sett = w->diaSett;
+    QVERIFY(sett);
+    QVERIFY(!sett->isVisible());
+    QCOMPARE(sett->parentWidget(), w->winWind);
+    QCOMPARE(sett->size(), QSize(690, 310));
+    QCOMPARE(sett->x(), (1920 - 690) / 2);
+    QCOMPARE(sett->labTitl->text(), QString("Settings"));
+    QCOMPARE(sett->tabSett->geometry(), QRect(3, 32, 686, 276));
+    QCOMPARE(sett->tabSett->tabPosition(), QTabWidget::North);
+    const QStringList tabs = {"Display", "Advanced", "General", "Save / Load"};
+    QCOMPARE(sett->tabSett->count(), tabs.size());
+    const QList<QWidget *> pages = {sett->tabRows, sett->tabShed, sett->tabGene, sett->tabSave};
+    for (int i = 0; i < tabs.size(); ++i) {
+        QCOMPARE(sett->tabSett->tabText(i), tabs[i]);
+        QCOMPARE(sett->tabSett->widget(i), pages[i]);
+        QCOMPARE(pages[i]->styleSheet(), QString("border:none;background-color:#151515;"));
+    }
+    QCOMPARE(w->gSettWidt, 690);
+    QCOMPARE(w->gSettHeig, 310);
 }
 
 void tst_winmain::quitConfirmEndsLoop()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Kelvo_diaSkin.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class butDspi;
+class butSpin;
+class butToolX;
+
+// The settings window: a skinned frame holding the tab widget with the pages
+// Display, Advanced, General and Save / Load. Built once at start-up, hidden,
+// and only shown and hidden after that. It owns the controls of its pages;
+// winMain keeps the operations they call. A control that its page has not
+// built is null.
+class diaSettSkin : public diaSkin
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidt = 690;
+    static constexpr int kHeig = 310;
+
+    // pTabs: the four tab texts, in page order.
+    diaSettSkin(QWidget *parent, QFrame *menu, const QString &title, const QStringList &pTabs);
+
+    QTabWidget *tabSett;   // the pages, tabs on top
+    QWidget *tabRows;      // Display: all lines and the frame
+    QWidget *tabShed;      // Advanced: each line apart
+    QWidget *tabGene;      // General: grid, language, taskbar, second lines, jump step
+    QWidget *tabSave;      // Save / Load
+
+    // Advanced page, one entry per display line: [0] all lines, [1..4] lines 1 to 4.
+    QLabel *labShedTit[5] = {};       // column titles
+    QLabel *labShedLin[5] = {};       // column separators
+    QRadioButton *radShedSho[5] = {}; // line shown (lines 1 to 4)
+    QPushButton *butShedFon[5] = {};  // font
+    QPushButton *butShedFor[5] = {};  // text colour
+    QPushButton *butShedBac[5] = {};  // background colour
+    QPushButton *butShedOut[5] = {};  // outline colour
+    butSpin *spiShedHei[5] = {};      // height
+    butSpin *spiShedSpa[4] = {};      // bottom spacing (line 4 has none)
+    butDspi *spiShedRot[5] = {};      // rotation
+    butSpin *spiShedOut[5] = {};      // outline thickness
+    butToolX *butShedHoL[5] = {}, *butShedHoC[5] = {}, *butShedHoR[5] = {}; // horizontal
+    butToolX *butShedVeT[5] = {}, *butShedVeC[5] = {}, *butShedVeB[5] = {}; // vertical
+    QFrame *fraShedHid[5] = {};       // covers of lines not shown (lines 1 to 4)
+
+    void fSettTabsText(const QStringList &pTabs); // the tab texts, in page order
+};
