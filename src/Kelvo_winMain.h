@@ -180,8 +180,7 @@ public:
     QString gWindBack;     // screen colour
     bool gWindDial;        // screen colour picker open
     bool gWork;            // a title file is loaded
-    QFile oConf, oFile, oHelp, oLang; // files in use (the log: oFlog, log file section)
-    QTime timAuto, timStar, timStop, timSystPuls; // playback clock and title times
+    QTime timAuto, timStar, timStop; // playback clock and title times
     QTimer *tmrClok;       // one-second wall clock; paces the splash
     QTimer *tmrAuto;       // playback timer
     QPointer<FaderWidget> faderWidget; // the splash fader, if any
