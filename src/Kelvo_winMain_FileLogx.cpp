@@ -7,6 +7,7 @@
 #include "Kelvo_messSkin.h"
 
 #include "LogFile.h"
+#include "SaveWhole.h"
 
 #include <QTableWidgetItem>
 
@@ -23,7 +24,8 @@ bool winMain::fFlogOpen()
     if (oFlog.isOpen())
         return true;
     oFlog.setFileName(logFilePath(gFile));
-    return oFlog.open(QIODevice::WriteOnly | QIODevice::Text);
+    // Unbuffered, so that every byte the disk does not take is seen.
+    return oFlog.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 void winMain::fFileLogx()
@@ -49,17 +51,10 @@ void winMain::fFileLogx()
         return;
     const QByteArray content = logContent(lines);
     QString sError;
-    if (!fFlogOpen()) {
+    if (!fFlogOpen())
         sError = oFlog.errorString();
-    } else if (oFlog.write(content) != content.size()) {
-        sError = oFlog.errorString();
-        oFlog.cancelWriting();
-        oFlog.commit(); // closes and drops the unfinished copy
-    } else if (!oFlog.commit()) {
-        sError = oFlog.errorString();
-    } else {
+    else if (saveWhole(oFlog, content, &sError))
         return;
-    }
     // Quitting goes on; the operator knows the show's record is missing.
     messSkin box;
     box.fMess(winWind, fraMenu, fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError,

@@ -1,11 +1,12 @@
 #include "SettingsFile.h"
 
+#include "SaveWhole.h"
+
 #include "SettingsKeys.h"
 #include "SidePath.h"
 #include "TitleLine.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -367,24 +368,7 @@ QByteArray writeSettings(const SettingsValues &v, int iGridCols)
 
 bool writeSettingsFile(const QString &sPath, const QByteArray &content, QString *pError)
 {
-    QSaveFile oConf(sPath);
-    if (!oConf.open(QIODevice::WriteOnly)) {
-        if (pError)
-            *pError = oConf.errorString();
-        return false;
-    }
-    if (oConf.write(content) != content.size()) {
-        if (pError)
-            *pError = oConf.errorString();
-        oConf.cancelWriting();
-        return false;
-    }
-    if (!oConf.commit()) {
-        if (pError)
-            *pError = oConf.errorString();
-        return false;
-    }
-    return true;
+    return saveWhole(sPath, content, pError);
 }
 
 QString settingsGeneralPath(const QString &sHome)
