@@ -1,4 +1,5 @@
 #include "Kelvo_winMain.h"
+#include "KeyMap.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -23,90 +24,46 @@ bool winMain::eventFilter(QObject *watched, QEvent *event)
 }
 
 // One handler for the whole program: the same operations as the buttons.
-// The set of modifiers must match exactly.
 void winMain::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers();
-
-    if (mods == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_Space:
-            if (gAuto)
-                fAutoStar();
-            else
-                fButtNext();
-            return;
-        case Qt::Key_Down: fButtNext(); return;
-        case Qt::Key_Up: fButtPrev(); return;
-        case Qt::Key_Right: fAutoJump(); return;
-        case Qt::Key_Left: fAutoBack(); return;
-        case Qt::Key_Plus:
-        case Qt::Key_P: fAutoAcce(); return;
-        case Qt::Key_Minus:
-        case Qt::Key_M: fAutoDece(); return;
-        case Qt::Key_X: fRowsShow(-1); return;
-        case Qt::Key_Home: fRowsLocL(); return;
-        case Qt::Key_End: fRowsLocR(); return;
-        case Qt::Key_PageUp: fRowsLocU(); return;
-        case Qt::Key_PageDown: fRowsLocD(); return;
-        default: break;
-        }
-    } else if (mods == Qt::ShiftModifier) {
-        switch (key) {
-        case Qt::Key_Plus: fAutoAcce(); return;
-        case Qt::Key_Home: fRowsLocLFast(); return;
-        case Qt::Key_End: fRowsLocRFast(); return;
-        case Qt::Key_PageUp: fRowsLocUFast(); return;
-        case Qt::Key_PageDown: fRowsLocDFast(); return;
-        default: break;
-        }
-    } else if (mods == Qt::ControlModifier) {
-        switch (key) {
-        case Qt::Key_C: fClearGrid(); return;
-        case Qt::Key_O: fFileDial(); return;
-        case Qt::Key_Q: fWindExitDial(); return;
-        case Qt::Key_Left: fRowsLocL(); return;
-        case Qt::Key_Up: fRowsLocU(); return;
-        case Qt::Key_Right: fRowsLocR(); return;
-        case Qt::Key_Down: fRowsLocD(); return;
-        default: break;
-        }
-    } else if (mods == Qt::KeypadModifier) {
-        // Each keypad key answers with Num Lock on (digit) and off (navigation).
-        switch (key) {
-        case Qt::Key_0:
-        case Qt::Key_Insert:
-            if (gAuto)
-                fAutoStar();
-            else
-                fButtNext();
-            return;
-        case Qt::Key_6:
-        case Qt::Key_Right: fAutoJump(); return;
-        case Qt::Key_4:
-        case Qt::Key_Left: fAutoBack(); return;
-        case Qt::Key_Plus: fAutoAcce(); return;
-        case Qt::Key_Minus: fAutoDece(); return;
-        case Qt::Key_2:
-        case Qt::Key_Down: fButtNext(); return;
-        case Qt::Key_8:
-        case Qt::Key_Up: fButtPrev(); return;
-        case Qt::Key_7:
-        case Qt::Key_Home: fRowsLocL(); return;
-        case Qt::Key_1:
-        case Qt::Key_End: fRowsLocR(); return;
-        case Qt::Key_9:
-        case Qt::Key_PageUp: fRowsLocU(); return;
-        case Qt::Key_3:
-        case Qt::Key_PageDown: fRowsLocD(); return;
-        case Qt::Key_Period:
-        case Qt::Key_Delete: fRowsShow(-1); return;
-        default: break;
-        }
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-        // Any other set of modifiers maps nothing; these three are swallowed.
+    using KeyMap::Command;
+    switch (KeyMap::command(event->key(), event->modifiers())) {
+    case Command::PlayOrNext:
+        if (gAuto)
+            fAutoStar();
+        else
+            fButtNext();
         return;
+    case Command::Next: fButtNext(); return;
+    case Command::Prev: fButtPrev(); return;
+    case Command::JumpForward: fAutoJump(); return;
+    case Command::JumpBack: fAutoBack(); return;
+    case Command::Faster: fAutoAcce(); return;
+    case Command::Slower: fAutoDece(); return;
+    case Command::ShowHide: fRowsShow(-1); return;
+    case Command::MoveLeft: fRowsLocL(); return;
+    case Command::MoveRight: fRowsLocR(); return;
+    case Command::MoveUp: fRowsLocU(); return;
+    case Command::MoveDown: fRowsLocD(); return;
+    case Command::MoveLeftFast: fRowsLocLFast(); return;
+    case Command::MoveRightFast: fRowsLocRFast(); return;
+    case Command::MoveUpFast: fRowsLocUFast(); return;
+    case Command::MoveDownFast: fRowsLocDFast(); return;
+    case Command::ClearGrid: fClearGrid(); return;
+    case Command::OpenFile: fFileDial(); return;
+    case Command::Quit: fWindExitDial(); return;
+    case Command::Swallow: return;
+    // These wait for their windows and operations; until then their keys
+    // get the default handling.
+    case Command::Help:
+    case Command::Edit:
+    case Command::FileInfo:
+    case Command::Settings:
+    case Command::TestCard:
+    case Command::Undo:
+    case Command::Flag:
+    case Command::None:
+        break;
     }
     QWidget::keyPressEvent(event);
 }
