@@ -121,7 +121,12 @@ winMain::winMain() : QWidget(nullptr)
     fConfRead(); // the default settings: gConf is 0
 }
 
-winMain::~winMain() { delete winFram; }
+winMain::~winMain()
+{
+    if (gCursHide)
+        QGuiApplication::restoreOverrideCursor();
+    delete winFram;
+}
 
 void winMain::fApplInit()
 {

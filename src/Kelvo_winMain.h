@@ -196,12 +196,20 @@ public:
     void fWindClear();
 
     void setVisible(bool visible) override;
+    void fWindCursInit();                 // starts watching the mouse pointer
+    void fWindCursMove(QWidget *pOver);   // the pointer moved over pOver: shown again
 
     QMainWindow *winFram;  // the fullscreen window
     QWidget *winWind;      // the background, parent of everything on screen
     QLabel *labLogo;       // splash logo
 
+    static constexpr int kCursIdle = 2000; // ms without a move before the pointer hides
+    QTimer *tmrCurs = nullptr;            // pointer rest
+    QPointer<QWidget> gCursOver;          // widget the pointer last moved over
+    bool gCursHide = false;               // the pointer is hidden over the picture
+
 public slots:
+    void fWindCursHide();
     void fWindExitDial();
     void fWindExit();
     void fWindExitCanc();

@@ -3,6 +3,7 @@
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_fadShow.h"
 #include "Kelvo_menuSkin.h"
+#include "Kelvo_rowSkin.h"
 
 #include "SettingsFile.h"
 
@@ -15,6 +16,24 @@
 #include <QTimer>
 
 namespace {
+// Hands every mouse move, whichever widget it reaches, to the pointer watch.
+class fWindCursWatch : public QObject
+{
+public:
+    explicit fWindCursWatch(winMain *w) : QObject(w), m_w(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+            m_w->fWindCursMove(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    winMain *m_w;
+};
+
 // The ten arrow rules of one kind of spin box.
 QString fSpinRules(const QString &kind)
 {
@@ -143,6 +162,42 @@ void winMain::fWindCrea()
     winWind->setFocusPolicy(Qt::StrongFocus);
     winFram->setCentralWidget(winWind);
     winWind->setFocus();
+    fWindCursInit();
+}
+
+// ---------------------------------------------------------------- mouse pointer
+
+// The pointer left resting over the picture would stay drawn in front of the
+// audience: it is hidden after a while without movement over the background
+// or the display, and comes back at the next move.
+void winMain::fWindCursInit()
+{
+    tmrCurs = new QTimer(this);
+    tmrCurs->setSingleShot(true);
+    tmrCurs->setInterval(kCursIdle);
+    connect(tmrCurs, &QTimer::timeout, this, &winMain::fWindCursHide);
+    qApp->installEventFilter(new fWindCursWatch(this));
+}
+
+void winMain::fWindCursMove(QWidget *pOver)
+{
+    gCursOver = pOver;
+    if (gCursHide) {
+        gCursHide = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    tmrCurs->start();
+}
+
+void winMain::fWindCursHide()
+{
+    QWidget *over = gCursOver;
+    const bool bPicture = over && (over == winWind || (fraRows && (over == fraRows ||
+                                                                   fraRows->isAncestorOf(over))));
+    if (!bPicture || gCursHide)
+        return;
+    gCursHide = true;
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
 }
 
 // What the screen shows is the fullscreen window; this object holds the state

@@ -9,6 +9,7 @@
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <algorithm>
 #include <QMainWindow>
@@ -34,6 +35,7 @@ private slots:
     void quitDialog();
     void otherLanguageMissing();
     void settingsWindowShell();
+    void pointerHidesOverThePicture();
     void quitConfirmEndsLoop(); // last: once quitting, no new event loop runs
 
 private:
@@ -285,6 +287,29 @@ void tst_winmain::settingsWindowShell()
     }
     QCOMPARE(w->gSettWidt, 690);
     QCOMPARE(w->gSettHeig, 310);
+}
+
+void tst_winmain::pointerHidesOverThePicture()
+{
+    auto blank = [] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        return c && c->shape() == Qt::BlankCursor;
+    };
+    QSignalSpy rest(w->tmrCurs, &QTimer::timeout);
+    // Resting over the background, then over the display: hidden.
+    for (QWidget *over : {w->winWind, static_cast<QWidget *>(w->texRow2)}) {
+        QTest::mouseMove(over, QPoint(20, 5));
+        QVERIFY(!blank());
+        QTRY_VERIFY_WITH_TIMEOUT(blank(), 5000);
+        // The next move shows it again, long before it could rest.
+        QTest::mouseMove(over, QPoint(30, 6));
+        QTRY_VERIFY_WITH_TIMEOUT(!blank(), 1000);
+    }
+    // Over the control bar the operator needs it: it stays.
+    QTest::mouseMove(w->fraMenu, QPoint(10, 10));
+    rest.clear();
+    QVERIFY(rest.wait(5000));
+    QVERIFY(!blank());
 }
 
 void tst_winmain::quitConfirmEndsLoop()
