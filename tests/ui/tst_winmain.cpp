@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <algorithm>
 #include <QMainWindow>
 #include <QPushButton>
@@ -295,20 +296,27 @@ void tst_winmain::pointerHidesOverThePicture()
         const QCursor *c = QGuiApplication::overrideCursor();
         return c && c->shape() == Qt::BlankCursor;
     };
-    QSignalSpy rest(w->tmrCurs, &QTimer::timeout);
-    // Resting over the background, then over the display: hidden.
+    // Moves are sent straight to a widget and the rest is ended by hand: the
+    // shared test screen's real pointer belongs to every test at once.
+    auto move = [&](QWidget *over) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &event);
+    };
     for (QWidget *over : {w->winWind, static_cast<QWidget *>(w->texRow2)}) {
-        QTest::mouseMove(over, QPoint(20, 5));
+        move(over);
+        QVERIFY(w->tmrCurs->isActive()); // two seconds of rest from now
+        QVERIFY(w->tmrCurs->isSingleShot());
+        QCOMPARE(w->tmrCurs->interval(), 2000);
         QVERIFY(!blank());
-        QTRY_VERIFY_WITH_TIMEOUT(blank(), 5000);
-        // The next move shows it again, long before it could rest.
-        QTest::mouseMove(over, QPoint(30, 6));
-        QTRY_VERIFY_WITH_TIMEOUT(!blank(), 1000);
+        w->fWindCursHide();
+        QVERIFY(blank());
+        move(over); // shown again at the next move
+        QVERIFY(!blank());
     }
     // Over the control bar the operator needs it: it stays.
-    QTest::mouseMove(w->fraMenu, QPoint(10, 10));
-    rest.clear();
-    QVERIFY(rest.wait(5000));
+    move(w->fraMenu);
+    w->fWindCursHide();
     QVERIFY(!blank());
 }
 
