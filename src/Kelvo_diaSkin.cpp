@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <type_traits>
+
 namespace {
 QRect fDesk()
 {
@@ -33,94 +35,6 @@ QString fStylDial(const char *back, const char *labe)
           "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
           "text-align:left;padding-left:2px;}"
         + "QPushButton:hover {border-color:#0055aa;}";
-}
-
-void fDeskBounds(int &iPr, int &iPb, int &iPm)
-{
-    const QRect desk = fDesk();
-    iPr = desk.width() - 1;
-    iPb = desk.height() - 1;
-    iPm = desk.height() / 2;
-}
-
-void fResolve(int &left, int &top, int width, int height, QFrame *menu)
-{
-    if (left == -1)
-        left = fCalcPosX(width);
-    if (top == -1)
-        top = fCalcPosY(height, menu);
-}
-
-// Geometry, title line and (optionally) the close button shared by the family.
-QLabel *fBuild(QWidget *w, const QString &title, const QString &titleStyle, int width, int height,
-               int left, int top, bool fixed, bool closer)
-{
-    if (fixed) {
-        w->setMinimumSize(width, height);
-        w->setMaximumSize(width, height);
-    }
-    w->setContentsMargins(0, 0, 0, 0);
-    w->setCursor(Qt::ArrowCursor);
-    w->setGeometry(left, top, width, height);
-    QLabel *labTitl = fSkinTitl(w, title, titleStyle, width);
-    if (closer)
-        QObject::connect(fSkinClos(w, width), SIGNAL(clicked()), w, SLOT(fGridClos()));
-    w->hide();
-    return labTitl;
-}
-
-// One drag step: the new place, kept on the desktop.
-QPoint fDragTo(const QWidget *w, const QPoint &global, int iCx, int iCy, int iPr, int iPb)
-{
-    int x = w->x() + (global.x() - iCx);
-    int y = w->y() + (global.y() - iCy);
-    if (x <= 0)
-        x = 1;
-    if (x > iPr - w->frameGeometry().width())
-        x = iPr - w->frameGeometry().width();
-    if (y <= 0)
-        y = 1;
-    if (y > iPb - w->frameGeometry().height())
-        y = iPb - w->frameGeometry().height();
-    return {x, y};
-}
-
-// Only every second move event moves the window, by the whole distance.
-template <class W> void fSkinMove(W *w, QMouseEvent *event, int &counter)
-{
-    ++counter;
-    if (counter % 2 == 1)
-        return;
-    const QPoint global = event->globalPosition().toPoint();
-    w->move(fDragTo(w, global, w->iCx, w->iCy, w->iPr, w->iPb));
-    w->iCx = global.x();
-    w->iCy = global.y();
-    counter = 0;
-}
-
-template <class W> void fSkinPress(W *w, QMouseEvent *event)
-{
-    const QPoint global = event->globalPosition().toPoint();
-    w->iCx = global.x();
-    w->iCy = global.y();
-    w->raise();
-    w->setFocus();
-}
-
-void fSkinKey(QWidget *w, QWidget *parWin, QKeyEvent *event, bool escapeCloses)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (escapeCloses)
-            QMetaObject::invokeMethod(w, "fGridClos");
-        return;
-    }
-    fKeyPass(parWin, event);
-}
-
-template <class W> void fSkinPlace(W *w)
-{
-    w->move(fCalcPosX(w->frameGeometry().width()),
-            fCalcPosY(w->frameGeometry().height(), w->parMen));
 }
 } // namespace
 
@@ -179,16 +93,108 @@ QToolButton *fSkinClos(QWidget *w, int width)
     return clos;
 }
 
+// ---------------------------------------------------------------- shared frame
+
+template <class Base>
+skinFrame<Base>::skinFrame(QWidget *parent, QFrame *menu)
+    : Base(parent, std::is_base_of_v<QDialog, Base> ? kSkinWindowFlags : Qt::WindowFlags()),
+      parWin(parent), parMen(menu)
+{
+    if constexpr (std::is_base_of_v<QDialog, Base>)
+        this->setModal(true);
+    const QRect desk = fDesk();
+    iPr = desk.width() - 1;
+    iPb = desk.height() - 1;
+    iPm = desk.height() / 2;
+}
+
+template <class Base>
+void skinFrame<Base>::fSkinBuild(const QString &sStyl, const QString &title,
+                                 const QString &sStylTitl, int width, int height, int left,
+                                 int top, bool bFixd, bool bClos)
+{
+    if (left == -1)
+        left = fCalcPosX(width);
+    if (top == -1)
+        top = fCalcPosY(height, parMen);
+    this->setStyleSheet(sStyl);
+    if (bFixd) {
+        this->setMinimumSize(width, height);
+        this->setMaximumSize(width, height);
+    }
+    this->setContentsMargins(0, 0, 0, 0);
+    this->setCursor(Qt::ArrowCursor);
+    this->setGeometry(left, top, width, height);
+    labTitl = fSkinTitl(this, title, sStylTitl, width);
+    if (bClos)
+        QObject::connect(fSkinClos(this, width), &QToolButton::clicked, this,
+                         &skinFrame::fGridClos);
+    this->hide();
+}
+
+template <class Base> void skinFrame<Base>::fRePosi()
+{
+    this->move(fCalcPosX(this->frameGeometry().width()),
+               fCalcPosY(this->frameGeometry().height(), parMen));
+}
+
+template <class Base> QPoint skinFrame<Base>::fSkinDrag(const QPoint &global) const
+{
+    const int iW = this->frameGeometry().width();
+    const int iH = this->frameGeometry().height();
+    int x = this->x() + (global.x() - iCx);
+    int y = this->y() + (global.y() - iCy);
+    if (x <= 0)
+        x = 1;
+    if (x > iPr - iW)
+        x = iPr - iW;
+    if (y <= 0)
+        y = 1;
+    if (y > iPb - iH)
+        y = iPb - iH;
+    return {x, y};
+}
+
+template <class Base> void skinFrame<Base>::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    iCx = global.x();
+    iCy = global.y();
+    this->raise();
+    this->setFocus();
+}
+
+template <class Base> void skinFrame<Base>::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only every second move event moves the window, by the whole distance.
+    if (++iMove % 2 == 1)
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    this->move(fSkinDrag(global));
+    iCx = global.x();
+    iCy = global.y();
+    iMove = 0;
+}
+
+template <class Base> void skinFrame<Base>::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        fGridClos();
+        return;
+    }
+    fKeyPass(parWin, event);
+}
+
+template class skinFrame<QFrame>;
+template class skinFrame<QDialog>;
+
 // ---------------------------------------------------------------- diaSkin
 
 diaSkin::diaSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
                  int left, int top)
-    : QFrame(parent), parWin(parent), parMen(menu), iCx(0), iCy(0)
+    : skinFrame(parent, menu)
 {
-    fDeskBounds(iPr, iPb, iPm);
-    fResolve(left, top, width, height, menu);
-    setStyleSheet(fStylFram());
-    labTitl = fBuild(this, title, fStylTitl(), width, height, left, top, true, true);
+    fSkinBuild(fStylFram(), title, fStylTitl(), width, height, left, top, true, true);
 }
 
 void diaSkin::fGridClos()
@@ -197,30 +203,14 @@ void diaSkin::fGridClos()
     close();
 }
 
-void diaSkin::fRePosi() { fSkinPlace(this); }
-
-void diaSkin::mousePressEvent(QMouseEvent *event) { fSkinPress(this, event); }
-
-void diaSkin::mouseMoveEvent(QMouseEvent *event)
-{
-    static int counter = 0;
-    fSkinMove(this, event, counter);
-}
-
-void diaSkin::keyPressEvent(QKeyEvent *event) { fSkinKey(this, parWin, event, true); }
-
 // ---------------------------------------------------------------- diaExitSkin
 
 diaExitSkin::diaExitSkin(QWidget *parent, QFrame *menu, const QString &title, int width,
                          int height, int left, int top)
-    : QDialog(nullptr), parWin(parent), parMen(menu), iCx(0), iCy(0)
+    : skinFrame(parent, menu)
 {
-    fDeskBounds(iPr, iPb, iPm);
-    fResolve(left, top, width, height, menu);
-    setParent(parent, kSkinWindowFlags);
-    setModal(true);
-    setStyleSheet(fStylDial("#000000", "#0055aa"));
-    labTitl = fBuild(this, title, fStylTitl(), width, height, left, top, true, true);
+    fSkinBuild(fStylDial("#000000", "#0055aa"), title, fStylTitl(), width, height, left, top,
+               true, true);
 }
 
 void diaExitSkin::fGridClos()
@@ -229,31 +219,15 @@ void diaExitSkin::fGridClos()
     close();
 }
 
-void diaExitSkin::fRePosi() { fSkinPlace(this); }
-
-void diaExitSkin::mousePressEvent(QMouseEvent *event) { fSkinPress(this, event); }
-
-void diaExitSkin::mouseMoveEvent(QMouseEvent *event)
-{
-    static int counter = 0;
-    fSkinMove(this, event, counter);
-}
-
-void diaExitSkin::keyPressEvent(QKeyEvent *event) { fSkinKey(this, parWin, event, true); }
-
 // ---------------------------------------------------------------- diaConfSkin
 
 diaConfSkin::diaConfSkin(QWidget *parent, QFrame *menu, const QString &title, int width,
                          int height, int left, int top)
-    : QDialog(nullptr), parWin(parent), parMen(menu), iCx(0), iCy(0)
+    : skinFrame(parent, menu)
 {
-    fDeskBounds(iPr, iPb, iPm);
-    fResolve(left, top, width, height, menu);
-    setParent(parent, kSkinWindowFlags);
-    setModal(true);
-    setStyleSheet(fStylDial("#151515", "#ffffff"));
-    labTitl = fBuild(this, title, "font:bold;color:#ffffff;padding-left:10px;", width, height,
-                     left, top, true, false);
+    fSkinBuild(fStylDial("#151515", "#ffffff"), title,
+               "font:bold;color:#ffffff;padding-left:10px;", width, height, left, top, true,
+               false);
 }
 
 void diaConfSkin::fGridClos()
@@ -262,33 +236,23 @@ void diaConfSkin::fGridClos()
     close();
 }
 
-void diaConfSkin::fRePosi() { fSkinPlace(this); }
-
-void diaConfSkin::mousePressEvent(QMouseEvent *event) { fSkinPress(this, event); }
-
-void diaConfSkin::mouseMoveEvent(QMouseEvent *event)
+void diaConfSkin::keyPressEvent(QKeyEvent *event)
 {
-    static int counter = 0;
-    fSkinMove(this, event, counter);
+    // The settings must be chosen: Escape does not close this one.
+    if (event->key() != Qt::Key_Escape)
+        skinFrame::keyPressEvent(event);
 }
-
-void diaConfSkin::keyPressEvent(QKeyEvent *event) { fSkinKey(this, parWin, event, false); }
 
 // ---------------------------------------------------------------- resizable frames
 
 diaSizeSkin::diaSizeSkin(QWidget *parent, QFrame *menu, const QString &title, int width,
                          int height, int left, int top, int minH, int maxH)
-    : QFrame(parent), parWin(parent), parMen(menu), iCx(0), iCy(0), bSizT(false), bSizB(false),
+    : skinFrame(parent, menu), iW(width), iH(height), bSizT(false), bSizB(false),
       sStylBord("border:none;background-color:transparent;")
 {
-    fDeskBounds(iPr, iPb, iPm);
-    fResolve(left, top, width, height, menu);
-    iX = left;
-    iY = top;
-    iW = width;
-    iH = height;
-    setStyleSheet(fStylFram());
-    labTitl = fBuild(this, title, fStylTitl(), width, height, left, top, false, true);
+    fSkinBuild(fStylFram(), title, fStylTitl(), width, height, left, top, false, true);
+    iX = x();
+    iY = y();
     setMinimumSize(width, minH);
     setMaximumSize(width, maxH);
     const QPixmap grip(":/Imag/Kelvo_size_vert.png");
@@ -309,6 +273,13 @@ void diaSizeSkin::fGridClos()
 {
     emit sClosed();
     close();
+}
+
+void diaSizeSkin::fRePosi()
+{
+    skinFrame::fRePosi();
+    iX = x();
+    iY = y();
 }
 
 void diaSizeSkin::fGridSizeVert(bool pB, int pD)
@@ -354,7 +325,7 @@ void diaSizeSkin::mouseMoveEvent(QMouseEvent *event)
     } else if (bSizB) {
         fGridSizeVert(true, iCy - global.y());
     } else {
-        const QPoint to = fDragTo(this, global, iCx, iCy, iPr, iPb);
+        const QPoint to = fSkinDrag(global);
         iX = to.x();
         iY = to.y();
         move(to);
@@ -363,19 +334,10 @@ void diaSizeSkin::mouseMoveEvent(QMouseEvent *event)
     iCy = global.y();
 }
 
-void diaSizeSkin::keyPressEvent(QKeyEvent *event) { fSkinKey(this, parWin, event, true); }
-
 diaInfoSkin::diaInfoSkin(QWidget *parent, QFrame *menu, const QString &title, int width,
                          int height, int left, int top)
     : diaSizeSkin(parent, menu, title, width, height, left, top, 164, 308)
 {
-}
-
-void diaInfoSkin::fRePosi()
-{
-    fSkinPlace(this);
-    iX = x();
-    iY = y();
 }
 
 QWidget *diaInfoSkin::fContent() const { return findChild<QTableWidget *>(); }

@@ -23,119 +23,114 @@ QString fStylClos();
 QLabel *fSkinTitl(QWidget *w, const QString &title, const QString &style, int width);
 QToolButton *fSkinClos(QWidget *w, int width);
 
+// What every skinned window shares, over the widget it is built on: a frame
+// on the background, or (QDialog) a modal frameless window of its own. A
+// press and every second mouse move drag it, Escape closes it, every other
+// key goes on to parWin. The concrete classes add sClosed() and the fGridClos()
+// slot that emits it: the toolkit's meta objects cannot be templates.
+template <class Base> class skinFrame : public Base
+{
+public:
+    QLabel *labTitl = nullptr; // title line
+    QWidget *parWin;           // background the window lies on; receives passed-on keys
+    QFrame *parMen;            // control bar it is placed by
+    int iCx = 0, iCy = 0;      // global mouse position at the last press or move
+    int iPr, iPb, iPm;         // desktop width - 1, height - 1, height / 2
+
+    virtual void fGridClos() = 0; // emits sClosed(), then closes
+    virtual void fRePosi();       // back beside the control bar
+
+protected:
+    skinFrame(QWidget *parent, QFrame *menu);
+    // Sheet, size (fixed, or left to the caller), geometry (-1: beside the
+    // control bar), title line and close button; the window stays hidden.
+    void fSkinBuild(const QString &sStyl, const QString &title, const QString &sStylTitl,
+                    int width, int height, int left, int top, bool bFixd, bool bClos);
+    // Where a drag to the global position leads, kept on the desktop.
+    QPoint fSkinDrag(const QPoint &global) const;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int iMove = 0; // move events since this window last moved
+};
+
+extern template class skinFrame<QFrame>;
+extern template class skinFrame<QDialog>;
+
 // Borderless dark window with a title line and a close button, dragged by
 // its surface (every second mouse move), placed beside the control bar.
-class diaSkin : public QFrame
+class diaSkin : public skinFrame<QFrame>
 {
     Q_OBJECT
 public:
     diaSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
             int left, int top);
 
-    QLabel *labTitl;  // title line
-    QWidget *parWin;  // background the window lies on; receives passed-on keys
-    QFrame *parMen;   // control bar it is placed by
-    int iCx, iCy;     // global mouse position at the last press or move
-    int iPr, iPb, iPm; // desktop width - 1, height - 1, height / 2
-
 signals:
     void sClosed();
 
 public slots:
-    void fGridClos();
-
-public:
-    void fRePosi();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void fGridClos() override;
 };
 
 // The quit dialog's frame: a modal frameless top-level window.
-class diaExitSkin : public QDialog
+class diaExitSkin : public skinFrame<QDialog>
 {
     Q_OBJECT
 public:
     diaExitSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
                 int left, int top);
 
-    QLabel *labTitl;
-    QWidget *parWin;
-    QFrame *parMen;
-    int iCx, iCy;
-    int iPr, iPb, iPm;
-
 signals:
     void sClosed();
 
 public slots:
-    void fGridClos();
-
-public:
-    void fRePosi();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void fGridClos() override;
 };
 
 // The settings-choice dialog's frame: modal, no close button, Escape ignored.
-class diaConfSkin : public QDialog
+class diaConfSkin : public skinFrame<QDialog>
 {
     Q_OBJECT
 public:
     diaConfSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
                 int left, int top);
 
-    QLabel *labTitl;
-    QWidget *parWin;
-    QFrame *parMen;
-    int iCx, iCy;
-    int iPr, iPb, iPm;
-
 signals:
     void sClosed();
 
 public slots:
-    void fGridClos();
-
-public:
-    void fRePosi();
+    void fGridClos() override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Resizable frames for the file info and help windows: top and bottom grips
-// change the height, the first table or text editor follows.
-class diaSizeSkin : public QFrame
+// change the height, the first table or text editor follows. Dragged on
+// every mouse move.
+class diaSizeSkin : public skinFrame<QFrame>
 {
     Q_OBJECT
 public:
-    QLabel *labTitl;
     QFrame *fraSizB;   // bottom resize grip
-    QWidget *parWin;
-    QFrame *parMen;
     int iX, iY, iW, iH; // own geometry
-    int iCx, iCy;
-    int iPr, iPb, iPm;
     QFrame *fraSizT;   // top resize grip
     bool bSizT, bSizB; // a resize from the top or bottom grip is under way
     QString sStylBord; // the grips' style sheet
 
     void fGridSizeVert(bool pB, int pD);
     void fGridSizeBord();
+    void fRePosi() override;
 
 signals:
     void sClosed();
 
 public slots:
-    void fGridClos();
+    void fGridClos() override;
 
 protected:
     diaSizeSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
@@ -143,7 +138,6 @@ protected:
     virtual QWidget *fContent() const = 0; // the child that follows the height
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class diaInfoSkin : public diaSizeSkin
@@ -152,7 +146,6 @@ class diaInfoSkin : public diaSizeSkin
 public:
     diaInfoSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
                 int left, int top);
-    void fRePosi();
 
 protected:
     QWidget *fContent() const override;

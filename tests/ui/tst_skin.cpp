@@ -37,6 +37,8 @@ private slots:
     void calcPos_data();
     void calcPos();
     void dragEverySecondMove();
+    void dragCountsPerWindow_data();
+    void dragCountsPerWindow();
     void dragStopsAtEdges();
     void escapeAndKeys();
     void confIgnoresEscape();
@@ -88,6 +90,47 @@ void tst_skin::dragEverySecondMove()
         moves += places.at(i) != places.at(i - 1) ? 1 : 0;
     moves += places.first() != QPoint(100, 100) ? 1 : 0;
     QCOMPARE(moves, 5);
+}
+
+// Two windows of one class, dragged in turn: each counts its own move events,
+// so the first move of the second window does not complete the first's pair.
+template <class W> void fDragInTurn()
+{
+    Stage stage(1039);
+    stage.back.show();
+    W one(&stage.back, stage.bar, "One", 300, 150, 100, 100);
+    W two(&stage.back, stage.bar, "Two", 300, 150, 500, 100);
+    one.show();
+    two.show();
+    fPressMouse(&one, QPoint(50, 50));
+    fMoveMouse(&one, QPoint(60, 50));
+    QCOMPARE(one.pos(), QPoint(100, 100));
+    fPressMouse(&two, QPoint(50, 50));
+    fMoveMouse(&two, QPoint(60, 50));
+    QCOMPARE(two.pos(), QPoint(500, 100));
+    fMoveMouse(&two, QPoint(60, 50));
+    QCOMPARE(two.pos(), QPoint(510, 100));
+    fMoveMouse(&one, QPoint(60, 50));
+    QCOMPARE(one.pos(), QPoint(110, 100));
+}
+
+void tst_skin::dragCountsPerWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("frame") << "diaSkin";
+    QTest::newRow("quit dialog") << "diaExitSkin";
+    QTest::newRow("settings choice") << "diaConfSkin";
+}
+
+void tst_skin::dragCountsPerWindow()
+{
+    QFETCH(QString, kind);
+    if (kind == "diaSkin")
+        fDragInTurn<diaSkin>();
+    else if (kind == "diaExitSkin")
+        fDragInTurn<diaExitSkin>();
+    else
+        fDragInTurn<diaConfSkin>();
 }
 
 void tst_skin::dragStopsAtEdges()
@@ -189,32 +232,38 @@ void tst_skin::infoGrips()
 
 void tst_skin::messGeometry_data()
 {
+    // Widths worked out from the font: DejaVu Sans at 11 pt on the 96 dpi
+    // screen is drawn 15 px high; the widest part's advance (kerned) in pixels,
+    // / 1.25, truncated, made even, + 20, at least 180.
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("widest");
+    QTest::addColumn<int>("width");
+    // "to close the current file?": 182 px -> 145 -> 146 -> 166, below the minimum.
     QTest::newRow("two lines") << "Are you sure you want|to close the current file?" << 86
-                               << "to close the current file?";
+                               << 180;
+    // The middle line: 289 px -> 231 -> 232 -> 252.
     QTest::newRow("widest is the second of three")
-        << "Short|A much longer middle line of text here|End" << 104
-        << "A much longer middle line of text here";
-    QTest::newRow("short") << "OK?" << 68 << "OK?";
-    QTest::newRow("empty") << "" << 68 << "";
+        << "Short|A much longer middle line of text here|End" << 104 << 252;
+    // Most characters, not most pixels: 40 "i" (167 px -> 180), not 20 "W" (297 px -> 258).
+    QTest::newRow("most characters, not widest")
+        << "WWWWWWWWWWWWWWWWWWWW|iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii" << 86 << 180;
+    // Equal lengths: the first counts, 20 "i" (84 px -> 180), not 20 "W" (258).
+    QTest::newRow("equal lengths, the first counts")
+        << "iiiiiiiiiiiiiiiiiiii|WWWWWWWWWWWWWWWWWWWW" << 86 << 180;
+    QTest::newRow("short") << "OK?" << 68 << 180;
+    QTest::newRow("empty") << "" << 68 << 180;
     QTest::newRow("parts beyond five are dropped")
-        << "a|b|c|d|e|a much longer sixth line that is not shown" << 140 << "a";
+        << "a|b|c|d|e|a much longer sixth line that is not shown" << 140 << 180;
 }
 
 void tst_skin::messGeometry()
 {
     QFETCH(QString, message);
     QFETCH(int, height);
-    QFETCH(QString, widest);
-    QFont font(QApplication::font().family());
-    font.setPointSize(11);
-    int lW = int(QFontMetrics(font).horizontalAdvance(widest) / 1.25);
-    lW += lW % 2;
+    QFETCH(int, width);
     const QSize size = messSkin::fMessSize(message);
     QCOMPARE(size.height(), height);
-    QCOMPARE(size.width(), qMax(lW + 20, 180));
+    QCOMPARE(size.width(), width);
 
     Stage stage(1039);
     QPointer<QWidget> seen;
