@@ -299,7 +299,9 @@ void tst_skin::messButtons()
     bool focusOnSecond = false;
     kelvotest::fAnswerModal("No", nullptr, [&](QWidget *box) {
         auto *m = static_cast<messSkin *>(box);
-        focusOnSecond = m->bN->hasFocus();
+        // The window's focus widget: the shared test screen may not have made
+        // the box the active window yet.
+        focusOnSecond = box->focusWidget() == m->bN;
         QCOMPARE(m->bY->x(), box->width() / 2 - 80);
         QCOMPARE(m->bN->x(), box->width() / 2 + 7);
     });
