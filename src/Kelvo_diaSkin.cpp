@@ -2,6 +2,7 @@
 
 #include "Kelvo_diaButt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -183,6 +184,20 @@ template <class Base> void skinFrame<Base>::keyPressEvent(QKeyEvent *event)
         return;
     }
     fKeyPass(parWin, event);
+}
+
+// The show's keys must reach the keyboard commands whatever was clicked
+// last: the window's buttons and choices are used with the mouse and take no
+// focus (a focused button took Space, a focused choice took the arrows); the
+// window itself keeps it and passes keys on.
+template <class Base> void skinFrame<Base>::showEvent(QShowEvent *event)
+{
+    const QList<QAbstractButton *> buttons = this->template findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : buttons)
+        b->setFocusPolicy(Qt::NoFocus);
+    this->setFocusPolicy(Qt::StrongFocus);
+    this->setFocus();
+    Base::showEvent(event);
 }
 
 template class skinFrame<QFrame>;

@@ -1,6 +1,7 @@
 // Start-up of the application window: state from the screen, the splash,
 // the control bar's layouts, the language file and the quit dialog.
 #include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
 #include "Kelvo_diaSett.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_fadShow.h"
@@ -8,6 +9,7 @@
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
+#include "kelvo_uishow.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +39,7 @@ private slots:
     void otherLanguageMissing();
     void settingsWindowShell();
     void pointerHidesOverThePicture();
+    void quitDialogPassesShowKeys(); // loads a file
     void quitConfirmEndsLoop(); // last: once quitting, no new event loop runs
 
 private:
@@ -336,6 +339,38 @@ void tst_winmain::quitConfirmEndsLoop()
     code = loop.exec();
     QCOMPARE(code, 0);
     QTRY_VERIFY(!w->diaExit);
+}
+
+void tst_winmain::quitDialogPassesShowKeys()
+{
+    // A SubRip file on the timer; the dialog opened after a click on a choice.
+    static QTemporaryDir dir;
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "show.srt",
+                                          "1\n00:00:01,000 --> 00:00:02,000\nAlpha\n\n"
+                                          "2\n00:00:03,000 --> 00:00:04,000\nBeta\n\n"));
+    QVERIFY(w->gAuto && !w->gPlay);
+    bool played = false, stepped = false, kept = false;
+    QTimer::singleShot(0, [&]() {
+        QTRY_VERIFY(w->diaExit && w->diaExit->isVisible());
+        QTest::mouseClick(w->radExitSavG, Qt::LeftButton);
+        QVERIFY(w->radExitSavG->isChecked());
+        QWidget *focus = w->diaExit->focusWidget();
+        QVERIFY(focus);
+        const int row = w->griText->currentRow();
+        QTest::keyClick(focus, Qt::Key_Down); // the empty step, then title 1
+        QTest::keyClick(focus, Qt::Key_Down);
+        stepped = w->griText->currentRow() == row + 1;
+        QTest::keyClick(focus, Qt::Key_Space); // starts the timer
+        played = w->gPlay;
+        QTest::keyClick(focus, Qt::Key_Space); // pauses it again
+        kept = w->radExitSavG->isChecked() && !w->gPlay;
+        w->butExitCanc->click();
+    });
+    w->fWindExitDial();
+    QVERIFY(!w->gExitDial);
+    QVERIFY(played);
+    QVERIFY(stepped);
+    QVERIFY(kept); // the save choice as the mouse left it
 }
 
 void tst_winmain::otherLanguageMissing()
