@@ -33,6 +33,8 @@ void winMain::fGridCrea()
     gGridRowsHeig = 18;
     const int iW = objWind.widt - 2;
     diaGrid = new diaGridSkin(winWind, fraMenu, fL("Grid"), iW, 7 * gGridRowsHeig + 34);
+    // The bar stays in view whatever the window is dragged or grown over.
+    diaGrid->stackUnder(fraMenu);
 
     griText = new diaGridC(diaGrid, winWind, fraMenu);
     diaGrid->griText = griText;

@@ -72,6 +72,7 @@ private slots:
     void resizeVertical();
     void dragBounds();
     void linkWithBar();
+    void barAboveWindow();
     void placement();
     void showRecentres();
     void clearCommand();
@@ -658,6 +659,27 @@ void tst_grid::linkWithBar()
     w->fGridLink();
     w->fMenuAdapt(1);
     QVERIFY(bar->bLink);
+    w->fMenuAdapt(0);
+    fBarHome();
+}
+
+void tst_grid::barAboveWindow()
+{
+    fBarHome();
+    fFill(true, fTitles(5, 1));
+    diaGridSkin *g = w->diaGrid;
+    menuSkin *bar = w->fraMenu;
+    if (g->bLink)
+        w->butGridLink->click(); // unlinked, the window can go anywhere
+    // Grown over the bar: every one of its buttons is still there to click.
+    g->setGeometry(1, bar->y() - 100, 1918, 300);
+    QVERIFY(g->geometry().intersects(bar->geometry()));
+    for (QWidget *b : {static_cast<QWidget *>(w->butExit), static_cast<QWidget *>(w->butFile)}) {
+        const QPoint centre = b->mapTo(w->winWind, b->rect().center());
+        QWidget *hit = w->winWind->childAt(centre);
+        QVERIFY(hit == bar || bar->isAncestorOf(hit));
+    }
+    w->butGridLink->click();
     w->fMenuAdapt(0);
     fBarHome();
 }
