@@ -52,7 +52,7 @@ SettingsValues current()
     v.windBack = QStringLiteral("#010203");
     for (SettingsLine &row : v.rows)
         row.font.family = QStringLiteral("Cur");
-    v.gridFontFamily = QStringLiteral("Cur");
+    v.gridFont.family = QStringLiteral("Cur");
     return v;
 }
 
@@ -316,7 +316,7 @@ void TestSettingsFile::defaultFileAtStartUp()
     QCOMPARE(v.frame.w, 1918);
     QCOMPARE(v.frame.x, 1);
     QCOMPARE(v.centH, 11);  // never read
-    QCOMPARE(v.gridFontFamily, QStringLiteral("SysFam"));
+    QCOMPARE(v.gridFont.family, QStringLiteral("SysFam"));
     QCOMPARE(v.jumpBase, 0.2);
     QCOMPARE(v.rowsNumb, 4);
     QCOMPARE(v.windBack, QStringLiteral("#000000"));
@@ -431,8 +431,8 @@ void TestSettingsFile::roundTrip()
     v.centV = 500;
     v.grid = {10, 20, 1000, 300};
     v.gridLink = false;
-    v.gridFontFamily = QStringLiteral("DejaVu Sans Mono");
-    v.gridFontSize = 11;
+    v.gridFont.family = QStringLiteral("DejaVu Sans Mono");
+    v.gridFont.pointSize = 11;
     v.jumpBase = 0.5;
     v.lang = 1;
     v.menu = {100, 900, 376, 40};
