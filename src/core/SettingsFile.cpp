@@ -40,7 +40,8 @@ void readValue(const SettingsKey &k, const QString &sValue, const SettingsContex
         void operator()(QString *p) const
         {
             if (k.kind == SettingsKind::Colour)
-                *p = settingsColour(sValue, k.fallback ? ctx.*k.fallback : QStringLiteral("#000000"));
+                *p = settingsColour(sValue, k.fallback ? ctx.*k.fallback
+                                                       : QStringLiteral("#000000"));
             else
                 *p = sValue == QLatin1String("?") ? ctx.systemFontFamily : sValue;
         }
@@ -52,7 +53,8 @@ void readValue(const SettingsKey &k, const QString &sValue, const SettingsContex
 QString keyLine(const SettingsKey &k, SettingsValues &v, int iGridCols)
 {
     const int iSource = (k.line > iGridCols && k.line > 0) ? 0 : k.line;
-    return settingsLine(k.key + QLatin1Char('=') + settingsText(k.kind, k.value(v, iSource)), k.comment);
+    const QString sValue = settingsText(k.kind, k.value(v, iSource));
+    return settingsLine(k.key + QLatin1Char('=') + sValue, k.comment);
 }
 
 bool isHexDigit(QChar c)
@@ -121,11 +123,15 @@ QString settingsText(SettingsKind kind, const SettingsRef &ref)
     {
         SettingsKind kind;
         QString operator()(const int *p) const { return QString::number(*p); }
-        QString operator()(const bool *p) const { return *p ? QStringLiteral("true") : QStringLiteral("false"); }
+        QString operator()(const bool *p) const
+        {
+            return *p ? QStringLiteral("true") : QStringLiteral("false");
+        }
         QString operator()(const QString *p) const { return *p; }
         QString operator()(const double *p) const
         {
-            return kind == SettingsKind::Jump ? QString::number(*p, 'f', 1) : QString::number(*p, 'g', 6);
+            return kind == SettingsKind::Jump ? QString::number(*p, 'f', 1)
+                                              : QString::number(*p, 'g', 6);
         }
     };
     return std::visit(Text{kind}, ref);

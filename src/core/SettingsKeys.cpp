@@ -209,8 +209,9 @@ SettingsKey fromLine(const Line &l, int iLine)
 {
     const QString sNumber = QString::number(iLine);
     const QString sSuffix = QString::fromLatin1(l.suffix);
-    const QString sComment = *l.comment ? QString::fromLatin1(l.comment)
-                                        : QStringLiteral("line ") + sNumber + QStringLiteral(" background color");
+    const QString sComment = *l.comment
+        ? QString::fromLatin1(l.comment)
+        : QStringLiteral("line ") + sNumber + QStringLiteral(" background color");
     // The last line has no spacing below it: written, never read.
     const bool bRead = !(iLine == 4 && sSuffix == QLatin1String("Spac"));
     return {QStringLiteral("Row") + sNumber + sSuffix, iLine, l.kind, l.bound, bRead, QString(),
