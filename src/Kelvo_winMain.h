@@ -403,8 +403,6 @@ public:
     void fConfConf(const QString &pVari, const QString &pValu); // applies one key
     void fConfSprd();      // makes the values read visible
     bool fConfWrit();      // writes as gConf (1, 2) says; false when nothing was written
-    QString fConfWritRowx(int iR); // the seventeen lines of line iR (0 .. 4)
-    QString fConfWritLine(const QString &sText, const QString &sComm) const;
     QString fConfPath(int iConf) const;    // the settings file of kind iConf
     SettingsValues fConfValues() const;    // the settings in force, as plain values
     SettingsContext fConfContext() const;  // what the reader and writer need of the state

@@ -66,46 +66,79 @@ void fConfColoTake(QColor &colour, const QString &sName)
         colour = QColor(sName);
 }
 
-SettingsLine fConfLine(const objRows &R)
+// Copies a value out of the program into the settings values ...
+template <class T>
+void fConfOut(const T &home, T &value) { value = home; }
+void fConfOut(const QColor &home, QString &value) { value = home.name(); }
+void fConfOut(const QFont &home, SettingsFont &value) { value = fConfFont(home); }
+
+// ... and back in.
+template <class T>
+void fConfIn(T &home, const T &value) { home = value; }
+void fConfIn(QColor &home, const QString &value) { fConfColoTake(home, value); }
+void fConfIn(QFont &home, const SettingsFont &value) { fConfFontTake(home, value); }
+
+template <class Frame, class Rect, class Copy>
+void fConfBindRect(Frame &frame, Rect &rect, Copy copy)
 {
-    SettingsLine l;
-    l.colB = R.colB.name();
-    l.colF = R.colF.name();
-    l.colO = R.colO.name();
-    l.font = fConfFont(R.font);
-    l.heig = R.heig;
-    l.savH = R.savH;
-    l.hori = R.hori;
-    l.outl = R.outl;
-    l.rota = R.rota;
-    l.show = R.show;
-    l.spac = R.spac;
-    l.savS = R.savS;
-    l.vert = R.vert;
-    l.widt = R.widt;
-    l.x = R.x;
-    l.y = R.y;
-    return l;
+    copy(frame.iX, rect.x);
+    copy(frame.iY, rect.y);
+    copy(frame.iW, rect.w);
+    copy(frame.iH, rect.h);
 }
 
-void fConfLineTake(objRows &R, const SettingsLine &l)
+template <class Row, class Line, class Copy>
+void fConfBindLine(Row &R, Line &l, Copy copy)
 {
-    fConfColoTake(R.colB, l.colB);
-    fConfColoTake(R.colF, l.colF);
-    fConfColoTake(R.colO, l.colO);
-    fConfFontTake(R.font, l.font);
-    R.heig = l.heig;
-    R.savH = l.savH;
-    R.hori = l.hori;
-    R.outl = l.outl;
-    R.rota = l.rota;
-    R.show = l.show;
-    R.spac = l.spac;
-    R.savS = l.savS;
-    R.vert = l.vert;
-    R.widt = l.widt;
-    R.x = l.x;
-    R.y = l.y;
+    copy(R.colB, l.colB);
+    copy(R.colF, l.colF);
+    copy(R.colO, l.colO);
+    copy(R.font, l.font);
+    copy(R.heig, l.heig);
+    copy(R.savH, l.savH);
+    copy(R.hori, l.hori);
+    copy(R.outl, l.outl);
+    copy(R.rota, l.rota);
+    copy(R.show, l.show);
+    copy(R.spac, l.spac);
+    copy(R.savS, l.savS);
+    copy(R.vert, l.vert);
+    copy(R.widt, l.widt);
+    copy(R.x, l.x);
+    copy(R.y, l.y);
+}
+
+// Every settings value beside its home in the program: fConfValues walks
+// this one way (copy is fConfOut), fConfTake the other (fConfIn), so that a
+// value is bound in one place. Widgets not built yet are passed over.
+template <class Main, class Values, class Copy>
+void fConfBind(Main &w, Values &v, Copy copy)
+{
+    copy(w.gRowsHcen, v.centH);
+    copy(w.gRowsVcen, v.centV);
+    if (w.diaGrid) {
+        fConfBindRect(*w.diaGrid, v.grid, copy);
+        copy(w.diaGrid->bLink, v.gridLink);
+    }
+    if (w.fraMenu) {
+        fConfBindRect(*w.fraMenu, v.menu, copy);
+        copy(w.fraMenu->bLink, v.menuLink);
+    }
+    copy(w.gGridFont, v.gridFont);
+    copy(w.gJumpBase, v.jumpBase);
+    copy(w.gLang, v.lang);
+    objRows winMain::*const rows[] = {&winMain::objRow0, &winMain::objRow1, &winMain::objRow2,
+                                      &winMain::objRow3, &winMain::objRow4};
+    for (int k = 0; k <= 4; ++k)
+        fConfBindLine(w.*rows[k], v.rows[k], copy);
+    copy(w.objRowsHeig.valu, v.rowsHone);
+    copy(w.objRowsNumb.valu, v.rowsNumb);
+    copy(w.objRowsSpac.valu, v.rowsSpac);
+    if (w.fraRows)
+        fConfBindRect(*w.fraRows, v.frame, copy);
+    copy(w.gSecoItal, v.secoItal);
+    copy(w.gSecoText, v.secoText);
+    copy(w.gWindBack, v.windBack);
 }
 
 SettingsBounds fConfBounds(const objMinMax &m) { return {m.mini, m.maxi, m.val0}; }
@@ -123,31 +156,7 @@ QString winMain::fConfPath(int iConf) const
 SettingsValues winMain::fConfValues() const
 {
     SettingsValues v;
-    v.centH = gRowsHcen;
-    v.centV = gRowsVcen;
-    if (diaGrid) {
-        v.grid = {diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH};
-        v.gridLink = diaGrid->bLink;
-    }
-    if (fraMenu) {
-        v.menu = {fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH};
-        v.menuLink = fraMenu->bLink;
-    }
-    v.gridFontFamily = gGridFont.family();
-    v.gridFontSize = gGridFont.pointSize();
-    v.jumpBase = gJumpBase;
-    v.lang = gLang;
-    const objRows *rows[] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
-    for (int k = 0; k <= 4; ++k)
-        v.rows[k] = fConfLine(*rows[k]);
-    v.rowsHone = objRowsHeig.valu;
-    v.rowsNumb = objRowsNumb.valu;
-    v.rowsSpac = objRowsSpac.valu;
-    if (fraRows)
-        v.frame = {fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH};
-    v.secoItal = gSecoItal;
-    v.secoText = gSecoText;
-    v.windBack = gWindBack;
+    fConfBind(*this, v, [](const auto &home, auto &value) { fConfOut(home, value); });
     return v;
 }
 
@@ -173,44 +182,10 @@ SettingsContext winMain::fConfContext() const
 void winMain::fConfTake(const SettingsReadResult &r)
 {
     const SettingsValues &v = r.values;
-    objRows *rows[] = {&objRow0, &objRow1, &objRow2, &objRow3, &objRow4};
-    for (int k = 0; k <= 4; ++k)
-        fConfLineTake(*rows[k], v.rows[k]);
-    objRowsHeig.valu = v.rowsHone;
-    objRowsNumb.valu = v.rowsNumb;
-    objRowsSpac.valu = v.rowsSpac;
-    if (fraRows) {
-        fraRows->iX = v.frame.x;
-        fraRows->iY = v.frame.y;
-        fraRows->iW = v.frame.w;
-        fraRows->iH = v.frame.h;
-    }
-    if (diaGrid) {
-        diaGrid->iX = v.grid.x;
-        diaGrid->iY = v.grid.y;
-        diaGrid->iW = v.grid.w;
-        diaGrid->iH = v.grid.h;
-        diaGrid->bLink = v.gridLink;
-    }
+    fConfBind(*this, v, [](auto &home, const auto &value) { fConfIn(home, value); });
     if (butGridLink)
         butGridLink->setIcon(QIcon(QPixmap(v.gridLink ? ":/Imag/Kelvo_link_none.png"
                                                        : ":/Imag/Kelvo_link_done.png")));
-    if (fraMenu) {
-        fraMenu->iX = v.menu.x;
-        fraMenu->iY = v.menu.y;
-        fraMenu->iW = v.menu.w;
-        fraMenu->iH = v.menu.h;
-        fraMenu->bLink = v.menuLink;
-    }
-    SettingsFont grid = fConfFont(gGridFont);
-    grid.family = v.gridFontFamily;
-    grid.pointSize = v.gridFontSize;
-    fConfFontTake(gGridFont, grid);
-    gJumpBase = v.jumpBase;
-    gLang = v.lang;
-    gSecoItal = v.secoItal;
-    gSecoText = v.secoText;
-    gWindBack = v.windBack;
     // The bar's width is its layout's: laid out again for the mode the
     // file's Menu-W asked for, which also centres it under default and
     // general settings.
@@ -275,14 +250,4 @@ bool winMain::fConfWrit()
     messSkin box;
     box.fMess(winWind, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), QString());
     return true;
-}
-
-QString winMain::fConfWritRowx(int iR)
-{
-    return settingsLineBlock(fConfValues(), iR, gGridCols).join(QString());
-}
-
-QString winMain::fConfWritLine(const QString &sText, const QString &sComm) const
-{
-    return settingsLine(sText, sComm);
 }

@@ -14,11 +14,9 @@ namespace {
 
 constexpr int kTextWidth = 39;   // key=value filled to this, the apostrophe follows
 
-using F = SettingsField;
-
-int bounded(const SettingsKey &k, int iValue, const SettingsContext &ctx)
+int bounded(SettingsBound bound, int iValue, const SettingsContext &ctx)
 {
-    switch (k.bound) {
+    switch (bound) {
     case SettingsBound::RowsNumb: return ctx.rowsNumb.check(iValue);
     case SettingsBound::RowsHeig: return ctx.rowsHeig.check(iValue);
     case SettingsBound::RowsSpac: return ctx.rowsSpac.check(iValue);
@@ -28,173 +26,36 @@ int bounded(const SettingsKey &k, int iValue, const SettingsContext &ctx)
     return iValue;
 }
 
-QString family(const QString &sValue, const SettingsContext &ctx)
+// Reads sValue into the key's value by its kind and bound.
+void readValue(const SettingsKey &k, const QString &sValue, const SettingsContext &ctx,
+               const SettingsRef &ref)
 {
-    return sValue == QLatin1String("?") ? ctx.systemFontFamily : sValue;
+    struct Read
+    {
+        const SettingsKey &k;
+        const QString &sValue;
+        const SettingsContext &ctx;
+        void operator()(int *p) const { *p = bounded(k.bound, settingsInt(sValue), ctx); }
+        void operator()(bool *p) const { *p = settingsBool(sValue); }
+        void operator()(double *p) const { *p = settingsReal(sValue); }
+        void operator()(QString *p) const
+        {
+            if (k.kind == SettingsKind::Colour)
+                *p = settingsColour(sValue, k.fallback ? ctx.*k.fallback
+                                                       : QStringLiteral("#000000"));
+            else
+                *p = sValue == QLatin1String("?") ? ctx.systemFontFamily : sValue;
+        }
+    };
+    std::visit(Read{k, sValue, ctx}, ref);
 }
 
-// fMenuAdapt(mode) as far as the settings see it: the bar takes the mode's
-// width, binds to the grid window when a file is shown, and is centred
-// while default or general settings are in force.
-void adaptMenu(int iMode, const SettingsContext &ctx, SettingsReadResult *r)
+// One key's line; a per-line key past the title file's lines takes line 0's value.
+QString keyLine(const SettingsKey &k, SettingsValues &v, int iGridCols)
 {
-    SettingsValues &v = r->values;
-    r->menuMode = iMode;
-    v.menu.w = ctx.menuWidths[iMode];
-    if (iMode != 0)
-        v.menuLink = v.gridLink;
-    if (ctx.conf != 2)
-        v.menu.x = (ctx.screenWidth - v.menu.w) / 2;
-}
-
-void applyMenuWidth(int iValue, const SettingsContext &ctx, SettingsReadResult *r)
-{
-    const bool bFileConf = ctx.conf == 2;
-    const bool bGeneral = ctx.conf == 1;
-    if (!ctx.titleLoaded) {
-        if (bFileConf)
-            r->values.menu.w = iValue;
-        else
-            adaptMenu(0, ctx, r);
-    } else {
-        if (bGeneral)
-            adaptMenu(ctx.subRip ? 2 : 1, ctx, r);
-        else
-            r->values.menu.w = iValue;
-    }
-}
-
-void applyLine(const SettingsKey &k, const QString &sValue, const SettingsContext &ctx,
-               SettingsReadResult *r)
-{
-    SettingsLine &row = r->values.rows[k.line];
-    switch (k.field) {
-    case F::BackColo: row.colB = settingsColour(sValue, ctx.rowsBack); break;
-    case F::FontItal: row.font.italic = settingsBool(sValue); break;
-    case F::FontName: row.font.family = family(sValue, ctx); break;
-    case F::FontSize: row.font.pointSize = settingsInt(sValue); break;
-    case F::FontWeig: row.font.weight = settingsInt(sValue); break;
-    case F::Heig: row.heig = row.savH = bounded(k, settingsInt(sValue), ctx); break;
-    case F::Hori: row.hori = settingsInt(sValue); break;
-    case F::Outl: row.outl = settingsInt(sValue); break;
-    case F::OutlColo: row.colO = settingsColour(sValue, ctx.outlColo); break;
-    case F::Rota: row.rota = settingsReal(sValue); break;
-    case F::Show: row.show = settingsBool(sValue); break;
-    case F::Spac: row.spac = row.savS = bounded(k, settingsInt(sValue), ctx); break;
-    case F::TextColo: row.colF = settingsColour(sValue, ctx.rowsColo); break;
-    case F::Vert: row.vert = settingsInt(sValue); break;
-    case F::Widt: row.widt = bounded(k, settingsInt(sValue), ctx); break;
-    case F::X: row.x = settingsInt(sValue); break;
-    case F::Y: row.y = settingsInt(sValue); break;
-    default: break;
-    }
-}
-
-void applyGeneral(const SettingsKey &k, const QString &sValue, const SettingsContext &ctx,
-                  SettingsReadResult *r)
-{
-    SettingsValues &v = r->values;
-    const int iValue = k.kind == SettingsKind::Integer ? bounded(k, settingsInt(sValue), ctx) : 0;
-    switch (k.field) {
-    case F::GridH: v.grid.h = iValue; break;
-    case F::GridW: v.grid.w = iValue; break;
-    case F::GridX: v.grid.x = iValue < 0 ? (ctx.screenWidth - v.grid.w) / 2 : iValue; break;
-    case F::GridY:
-        v.grid.y = iValue < 0 ? ctx.screenHeight - v.menu.h - v.grid.h : iValue;
-        break;
-    case F::GridFontFami: v.gridFontFamily = family(sValue, ctx); break;
-    case F::GridFontSize: v.gridFontSize = iValue; break;
-    case F::JumpBase: v.jumpBase = settingsReal(sValue); break;
-    case F::Lang: v.lang = iValue == 1 ? 1 : 0; break;
-    case F::MenuLink:
-        v.gridLink = settingsBool(sValue);
-        if (!ctx.firstFile)
-            v.menuLink = v.gridLink;
-        break;
-    case F::MenuH: v.menu.h = iValue; break;
-    case F::MenuW: applyMenuWidth(iValue, ctx, r); break;
-    case F::MenuX:
-        v.menu.x = (iValue < 0 || ctx.conf != 2) ? (ctx.screenWidth - v.menu.w) / 2 : iValue;
-        break;
-    case F::MenuY: v.menu.y = iValue < 0 ? ctx.screenHeight - v.menu.h : iValue; break;
-    case F::RowsHone: v.rowsHone = iValue; break;
-    case F::RowsNumb: v.rowsNumb = iValue; break;
-    case F::RowsSpac: v.rowsSpac = iValue; break;
-    case F::RowsH: v.frame.h = iValue; break;
-    case F::RowsW: v.frame.w = iValue; break;
-    case F::RowsX: v.frame.x = iValue; break;
-    case F::RowsY: v.frame.y = iValue; break;
-    case F::TextSecoItal: v.secoItal = settingsBool(sValue); break;
-    case F::TextSecoText: v.secoText = settingsBool(sValue); break;
-    case F::WindBack: v.windBack = settingsColour(sValue, QStringLiteral("#000000")); break;
-    default: break;
-    }
-}
-
-QString boolText(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString realText(double d)
-{
-    return QString::number(d, 'g', 6);
-}
-
-QString lineValue(const SettingsLine &row, SettingsField field)
-{
-    switch (field) {
-    case F::BackColo: return row.colB;
-    case F::FontItal: return boolText(row.font.italic);
-    case F::FontName: return row.font.family;
-    case F::FontSize: return QString::number(row.font.pointSize);
-    case F::FontWeig: return QString::number(row.font.weight);
-    case F::Heig: return QString::number(row.heig);
-    case F::Hori: return QString::number(row.hori);
-    case F::Outl: return QString::number(row.outl);
-    case F::OutlColo: return row.colO;
-    case F::Rota: return realText(row.rota);
-    case F::Show: return boolText(row.show);
-    case F::Spac: return QString::number(row.spac);
-    case F::TextColo: return row.colF;
-    case F::Vert: return QString::number(row.vert);
-    case F::Widt: return QString::number(row.widt);
-    case F::X: return QString::number(row.x);
-    case F::Y: return QString::number(row.y);
-    default: return QString();
-    }
-}
-
-QString generalValue(const SettingsValues &v, SettingsField field)
-{
-    switch (field) {
-    case F::CentH: return QString::number(v.centH);
-    case F::CentV: return QString::number(v.centV);
-    case F::GridH: return QString::number(v.grid.h);
-    case F::GridW: return QString::number(v.grid.w);
-    case F::GridX: return QString::number(v.grid.x);
-    case F::GridY: return QString::number(v.grid.y);
-    case F::GridFontFami: return v.gridFontFamily;
-    case F::GridFontSize: return QString::number(v.gridFontSize);
-    case F::JumpBase: return QString::number(v.jumpBase, 'f', 1);
-    case F::Lang: return QString::number(v.lang);
-    case F::MenuLink: return boolText(v.gridLink);
-    case F::MenuH: return QString::number(v.menu.h);
-    case F::MenuW: return QString::number(v.menu.w);
-    case F::MenuX: return QString::number(v.menu.x);
-    case F::MenuY: return QString::number(v.menu.y);
-    case F::RowsHone: return QString::number(v.rowsHone);
-    case F::RowsNumb: return QString::number(v.rowsNumb);
-    case F::RowsSpac: return QString::number(v.rowsSpac);
-    case F::RowsH: return QString::number(v.frame.h);
-    case F::RowsW: return QString::number(v.frame.w);
-    case F::RowsX: return QString::number(v.frame.x);
-    case F::RowsY: return QString::number(v.frame.y);
-    case F::TextSecoItal: return boolText(v.secoItal);
-    case F::TextSecoText: return boolText(v.secoText);
-    case F::WindBack: return v.windBack;
-    default: return QString();
-    }
+    const int iSource = (k.line > iGridCols && k.line > 0) ? 0 : k.line;
+    const QString sValue = settingsText(k.kind, k.value(v, iSource));
+    return settingsLine(k.key + QLatin1Char('=') + sValue, k.comment);
 }
 
 bool isHexDigit(QChar c)
@@ -257,6 +118,26 @@ QString settingsColour(const QString &sValue, const QString &sFallback)
     return sValue.toLower();
 }
 
+QString settingsText(SettingsKind kind, const SettingsRef &ref)
+{
+    struct Text
+    {
+        SettingsKind kind;
+        QString operator()(const int *p) const { return QString::number(*p); }
+        QString operator()(const bool *p) const
+        {
+            return *p ? QStringLiteral("true") : QStringLiteral("false");
+        }
+        QString operator()(const QString *p) const { return *p; }
+        QString operator()(const double *p) const
+        {
+            return kind == SettingsKind::Jump ? QString::number(*p, 'f', 1)
+                                              : QString::number(*p, 'g', 6);
+        }
+    };
+    return std::visit(Text{kind}, ref);
+}
+
 void applySettingsPair(const QString &sKey, const QString &sValue, const SettingsContext &ctx,
                        SettingsReadResult *r)
 {
@@ -271,10 +152,9 @@ void applySettingsPair(const QString &sKey, const QString &sValue, const Setting
     }
     if (!k->read)
         return;
-    if (k->line >= 0)
-        applyLine(*k, sValue, ctx, r);
-    else
-        applyGeneral(*k, sValue, ctx, r);
+    readValue(*k, sValue, ctx, k->ref(r->values));
+    if (k->rule)
+        k->rule(*r, k->line, ctx);
     r->applied.insert(sKey);
 }
 
@@ -340,29 +220,21 @@ QString settingsLine(const QString &sText, const QString &sComment)
 
 QStringList settingsLineBlock(const SettingsValues &v, int iR, int iGridCols)
 {
+    SettingsValues values = v;  // the key table hands out writable values
     QStringList lines;
-    if (iR < 0 || iR > 4)
-        return lines;
-    const SettingsLine &row = (iR > iGridCols && iR > 0) ? v.rows[0] : v.rows[iR];
     for (const SettingsKey &k : settingsKeys()) {
-        if (k.line == iR)
-            lines.append(settingsLine(k.key + QLatin1Char('=') + lineValue(row, k.field), k.comment));
+        if (k.line == iR && iR >= 0)
+            lines.append(keyLine(k, values, iGridCols));
     }
     return lines;
 }
 
 QByteArray writeSettings(const SettingsValues &v, int iGridCols)
 {
+    SettingsValues values = v;
     QString sText;
-    int iBlock = -1;
-    for (const SettingsKey &k : settingsKeys()) {
-        if (k.line < 0) {
-            sText += settingsLine(k.key + QLatin1Char('=') + generalValue(v, k.field), k.comment);
-        } else if (k.line != iBlock) {
-            iBlock = k.line;
-            sText += settingsLineBlock(v, iBlock, iGridCols).join(QString());
-        }
-    }
+    for (const SettingsKey &k : settingsKeys())
+        sText += keyLine(k, values, iGridCols);
     return sText.toUtf8();
 }
 

@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "SettingsKeys.h"
+
 // The settings file: key=value lines, each followed by an apostrophe and a
-// comment, UTF-8 without byte-order mark, CR LF on writing. The key table is
-// in SettingsKeys.h; this is the reader and the writer over plain values.
-// Applying values to widgets, and when which file is read, is winMain's.
+// comment, UTF-8 without byte-order mark, CR LF on writing. The key table
+// (SettingsKeys.h) says where each key's value is held in SettingsValues;
+// the reader and the writer walk it. Applying values to widgets, and when
+// which file is read, is winMain's.
 
 struct SettingsFont
 {
@@ -57,8 +60,7 @@ struct SettingsValues
     SettingsRect grid{-1, -1, 1278, 160};  // grid window iX, iY, iW, iH
     bool gridLink = true;           // grid window's bLink (key MenuLink)
     bool menuLink = false;          // control bar's bLink, follows MenuLink once a file was opened
-    QString gridFontFamily = QStringLiteral("?");
-    int gridFontSize = 9;
+    SettingsFont gridFont{QStringLiteral("?"), 9, 50, false};  // a file holds family and size
     double jumpBase = 0.2;          // seconds
     int lang = 0;                   // 0 English, 1 the other language
     SettingsRect menu{-1, -1, -1, 40};    // control bar iX, iY, iW, iH
@@ -132,6 +134,9 @@ bool settingsBool(const QString &sValue);
 double settingsReal(const QString &sValue);
 QString settingsColour(const QString &sValue, const QString &sFallback);
 
+// The text a value of the kind is written as.
+QString settingsText(SettingsKind kind, const SettingsRef &ref);
+
 // Applies one key and its value text to r->values (fConfConf).
 void applySettingsPair(const QString &sKey, const QString &sValue,
                        const SettingsContext &ctx, SettingsReadResult *r);
@@ -148,15 +153,16 @@ bool readSettingsFile(const QString &sPath, const SettingsValues &current,
                       const SettingsContext &ctx, SettingsReadResult *pResult,
                       QString *pError = nullptr);
 
-// One finished line (fConfWritLine): sText filled with blanks to 39
-// characters, then "' ", the comment and CR LF.
+// One finished line: sText filled with blanks to 39 characters, then "' ",
+// the comment and CR LF.
 QString settingsLine(const QString &sText, const QString &sComment);
 
-// The seventeen lines of line iR's block (fConfWritRowx); a line past
-// gridCols is written with line 0's values.
+// The seventeen lines of line iR's block; a line past iGridCols (the title
+// file's lines per title) is written with line 0's values.
 QStringList settingsLineBlock(const SettingsValues &v, int iR, int iGridCols);
 
-// The whole file, 110 lines, UTF-8 without byte-order mark.
+// The whole file, 110 lines in the key table's order, UTF-8 without
+// byte-order mark.
 QByteArray writeSettings(const SettingsValues &v, int iGridCols);
 
 // Writes content whole or not at all. False, with the reason in *pError,

@@ -1,82 +1,221 @@
 #include "SettingsKeys.h"
 
+#include "SettingsFile.h"
+
 #include <QHash>
 
 namespace {
 
 using K = SettingsKind;
 using B = SettingsBound;
-using F = SettingsField;
+using V = SettingsValues;
+using L = SettingsLine;
+using Font = SettingsFont;
+using Rect = SettingsRect;
+using Ctx = SettingsContext;
+
+// The value a chain of members leads to: general<&V::grid, &Rect::x> is v.grid.x.
+template <auto... Members>
+SettingsRef general(SettingsValues &v, int)
+{
+    return &(v .* ... .* Members);
+}
+
+// The same inside the record of line iLine: perLine<&L::font, &Font::family>.
+template <auto... Members>
+SettingsRef perLine(SettingsValues &v, int iLine)
+{
+    return &(v.rows[iLine] .* ... .* Members);
+}
+
+// ------------------------------------------------ what follows from a value read
+
+// A negative left centres the grid window on the screen.
+void gridLeft(SettingsReadResult &r, int, const Ctx &ctx)
+{
+    Rect &grid = r.values.grid;
+    if (grid.x < 0)
+        grid.x = (ctx.screenWidth - grid.w) / 2;
+}
+
+// A negative top puts the grid window right above the control bar, with the
+// heights in force when the line is read.
+void gridTop(SettingsReadResult &r, int, const Ctx &ctx)
+{
+    V &v = r.values;
+    if (v.grid.y < 0)
+        v.grid.y = ctx.screenHeight - v.menu.h - v.grid.h;
+}
+
+// Only 1 selects the other language.
+void language(SettingsReadResult &r, int, const Ctx &)
+{
+    if (r.values.lang != 1)
+        r.values.lang = 0;
+}
+
+// Once a title file was opened, the control bar is bound as the grid window is.
+void menuLink(SettingsReadResult &r, int, const Ctx &ctx)
+{
+    if (!ctx.firstFile)
+        r.values.menuLink = r.values.gridLink;
+}
+
+// fMenuAdapt(mode) as far as the settings see it: the bar takes the mode's
+// width, binds to the grid window when a file is shown, and is centred (this
+// happens under default or general settings only).
+void adaptMenu(int iMode, const Ctx &ctx, SettingsReadResult &r)
+{
+    V &v = r.values;
+    r.menuMode = iMode;
+    v.menu.w = ctx.menuWidths[iMode];
+    if (iMode != 0)
+        v.menuLink = v.gridLink;
+    v.menu.x = (ctx.screenWidth - v.menu.w) / 2;
+}
+
+// The width read stands under the title file's own settings, and under the
+// default settings once a file is loaded; otherwise the bar's layout gives it.
+void menuWidth(SettingsReadResult &r, int, const Ctx &ctx)
+{
+    if (!ctx.titleLoaded && ctx.conf != 2)
+        adaptMenu(0, ctx, r);
+    else if (ctx.titleLoaded && ctx.conf == 1)
+        adaptMenu(ctx.subRip ? 2 : 1, ctx, r);
+}
+
+// Only the title file's own settings place the bar; a negative left centres it.
+void menuLeft(SettingsReadResult &r, int, const Ctx &ctx)
+{
+    Rect &menu = r.values.menu;
+    if (menu.x < 0 || ctx.conf != 2)
+        menu.x = (ctx.screenWidth - menu.w) / 2;
+}
+
+// A negative top puts the bar at the bottom of the screen.
+void menuTop(SettingsReadResult &r, int, const Ctx &ctx)
+{
+    Rect &menu = r.values.menu;
+    if (menu.y < 0)
+        menu.y = ctx.screenHeight - menu.h;
+}
+
+// The saved height and spacing (kept while a line is hidden) follow the values read.
+void savedHeight(SettingsReadResult &r, int iLine, const Ctx &)
+{
+    r.values.rows[iLine].savH = r.values.rows[iLine].heig;
+}
+
+void savedSpacing(SettingsReadResult &r, int iLine, const Ctx &)
+{
+    r.values.rows[iLine].savS = r.values.rows[iLine].spac;
+}
+
+// ------------------------------------------------------------------ the keys
 
 struct General
 {
     const char *key;
-    F field;
     K kind;
+    SettingsRef (*value)(V &, int);
     B bound;
+    SettingsRule rule;
     bool read;
-    const char *defaultText;
     const char *comment;
 };
 
 const General kFirst[] = {
-    {"Cent-H", F::CentH, K::Integer, B::None, false, "-1", "center left"},
-    {"Cent-V", F::CentV, K::Integer, B::None, false, "-1", "center top"},
-    {"Grid-H", F::GridH, K::Integer, B::None, true, "160", "grid frame height"},
-    {"Grid-W", F::GridW, K::Integer, B::None, true, "1278", "grid frame width"},
-    {"Grid-X", F::GridX, K::Integer, B::None, true, "-1", "grid frame left"},
-    {"Grid-Y", F::GridY, K::Integer, B::None, true, "-1", "grid frame top"},
-    {"GridFontFami", F::GridFontFami, K::Family, B::None, true, "?", "grid font"},
-    {"GridFontSize", F::GridFontSize, K::Integer, B::None, true, "9", "grid font size"},
-    {"JumpBase", F::JumpBase, K::Jump, B::None, true, "0.2", "jump base (1/10 sec.)"},
-    {"Lang", F::Lang, K::Integer, B::None, true, "0", "0=english,1=other (from Kelvo_Lang.txt)"},
-    {"MenuLink", F::MenuLink, K::Boolean, B::None, true, "true", "menu linked to grid"},
-    {"Menu-H", F::MenuH, K::Integer, B::None, true, "40", "menu height"},
-    {"Menu-W", F::MenuW, K::Integer, B::None, true, "-1", "menu width"},
-    {"Menu-X", F::MenuX, K::Integer, B::None, true, "-1", "menu left"},
-    {"Menu-Y", F::MenuY, K::Integer, B::None, true, "-1", "menu top"},
+    {"Cent-H", K::Integer, general<&V::centH>, B::None, nullptr, false, "center left"},
+    {"Cent-V", K::Integer, general<&V::centV>, B::None, nullptr, false, "center top"},
+    {"Grid-H", K::Integer, general<&V::grid, &Rect::h>, B::None, nullptr, true, "grid frame height"},
+    {"Grid-W", K::Integer, general<&V::grid, &Rect::w>, B::None, nullptr, true, "grid frame width"},
+    {"Grid-X", K::Integer, general<&V::grid, &Rect::x>, B::None, gridLeft, true, "grid frame left"},
+    {"Grid-Y", K::Integer, general<&V::grid, &Rect::y>, B::None, gridTop, true, "grid frame top"},
+    {"GridFontFami", K::Family, general<&V::gridFont, &Font::family>, B::None, nullptr, true,
+     "grid font"},
+    {"GridFontSize", K::Integer, general<&V::gridFont, &Font::pointSize>, B::None, nullptr, true,
+     "grid font size"},
+    {"JumpBase", K::Jump, general<&V::jumpBase>, B::None, nullptr, true, "jump base (1/10 sec.)"},
+    {"Lang", K::Integer, general<&V::lang>, B::None, language, true,
+     "0=english,1=other (from Kelvo_Lang.txt)"},
+    {"MenuLink", K::Boolean, general<&V::gridLink>, B::None, menuLink, true, "menu linked to grid"},
+    {"Menu-H", K::Integer, general<&V::menu, &Rect::h>, B::None, nullptr, true, "menu height"},
+    {"Menu-W", K::Integer, general<&V::menu, &Rect::w>, B::None, menuWidth, true, "menu width"},
+    {"Menu-X", K::Integer, general<&V::menu, &Rect::x>, B::None, menuLeft, true, "menu left"},
+    {"Menu-Y", K::Integer, general<&V::menu, &Rect::y>, B::None, menuTop, true, "menu top"},
 };
 
 const General kLast[] = {
-    {"RowsHone", F::RowsHone, K::Integer, B::RowsHeig, true, "30", "height of one line"},
-    {"RowsNumb", F::RowsNumb, K::Integer, B::RowsNumb, true, "4", "number of lines (min=1,max=4)"},
-    {"RowsSpac", F::RowsSpac, K::Integer, B::RowsSpac, true, "0", "space between lines"},
-    {"Rows-H", F::RowsH, K::Integer, B::None, true, "120", "display frame height"},
-    {"Rows-W", F::RowsW, K::Integer, B::RowsWidt, true, "-1", "display frame width"},
-    {"Rows-X", F::RowsX, K::Integer, B::None, true, "1", "display frame left"},
-    {"Rows-Y", F::RowsY, K::Integer, B::None, true, "1", "display frame top"},
-    {"TextSecoItal", F::TextSecoItal, K::Boolean, B::None, true, "false", "Second text line in italic"},
-    {"TextSecoText", F::TextSecoText, K::Boolean, B::None, true, "false",
+    {"RowsHone", K::Integer, general<&V::rowsHone>, B::RowsHeig, nullptr, true, "height of one line"},
+    {"RowsNumb", K::Integer, general<&V::rowsNumb>, B::RowsNumb, nullptr, true,
+     "number of lines (min=1,max=4)"},
+    {"RowsSpac", K::Integer, general<&V::rowsSpac>, B::RowsSpac, nullptr, true, "space between lines"},
+    {"Rows-H", K::Integer, general<&V::frame, &Rect::h>, B::None, nullptr, true, "display frame height"},
+    {"Rows-W", K::Integer, general<&V::frame, &Rect::w>, B::RowsWidt, nullptr, true, "display frame width"},
+    {"Rows-X", K::Integer, general<&V::frame, &Rect::x>, B::None, nullptr, true, "display frame left"},
+    {"Rows-Y", K::Integer, general<&V::frame, &Rect::y>, B::None, nullptr, true, "display frame top"},
+    {"TextSecoItal", K::Boolean, general<&V::secoItal>, B::None, nullptr, true,
+     "Second text line in italic"},
+    {"TextSecoText", K::Boolean, general<&V::secoText>, B::None, nullptr, true,
      "Single text line displayed on second line"},
-    {"WindBack", F::WindBack, K::Colour, B::None, true, "#000000", "screen background color"},
+    {"WindBack", K::Colour, general<&V::windBack>, B::None, nullptr, true, "screen background color"},
 };
 
-// Per-line keys; an empty comment stands for "line N background color".
-const General kLine[] = {
-    {"BackColo", F::BackColo, K::Colour, B::None, true, "#000000", ""},
-    {"FontItal", F::FontItal, K::Boolean, B::None, true, "false", "     font italic"},
-    {"FontName", F::FontName, K::Family, B::None, true, "?", "     font"},
-    {"FontSize", F::FontSize, K::Integer, B::None, true, "22", "     font size"},
-    {"FontWeig", F::FontWeig, K::Integer, B::None, true, "50", "     font weight"},
-    {"Heig", F::Heig, K::Integer, B::RowsHeig, true, "30", "     height"},
-    {"Hori", F::Hori, K::Integer, B::None, true, "0", "     alignment hori. (left=-1,center=0,right=1)"},
-    {"Outl", F::Outl, K::Integer, B::None, true, "0", "     outline thickness"},
-    {"OutlColo", F::OutlColo, K::Colour, B::None, true, "#ffff00", "     outline color"},
-    {"Rota", F::Rota, K::Real, B::None, true, "0", "     rotation"},
-    {"Show", F::Show, K::Boolean, B::None, true, "true", "     shown"},
-    {"Spac", F::Spac, K::Integer, B::RowsSpac, true, "0", "     spacing"},
-    {"TextColo", F::TextColo, K::Colour, B::None, true, "#ffffff", "     text colour"},
-    {"Vert", F::Vert, K::Integer, B::None, true, "0", "     alignment vert. (top=1,center=0,bottom=-1)"},
-    {"Widt", F::Widt, K::Integer, B::RowsWidt, true, "-1", "     width"},
-    {"-X", F::X, K::Integer, B::None, true, "0", "     left (always 0)"},
-    {"-Y", F::Y, K::Integer, B::None, true, "0", "     top"},
+// One key of every line block, "Row" + line number + suffix.
+struct Line
+{
+    const char *suffix;
+    K kind;
+    SettingsRef (*value)(V &, int);
+    B bound;
+    const QString Ctx::*fallback;
+    SettingsRule rule;
+    const char *comment;  // empty: "line N background color"
+};
+
+const Line kLine[] = {
+    {"BackColo", K::Colour, perLine<&L::colB>, B::None, &Ctx::rowsBack, nullptr, ""},
+    {"FontItal", K::Boolean, perLine<&L::font, &Font::italic>, B::None, nullptr, nullptr,
+     "     font italic"},
+    {"FontName", K::Family, perLine<&L::font, &Font::family>, B::None, nullptr, nullptr, "     font"},
+    {"FontSize", K::Integer, perLine<&L::font, &Font::pointSize>, B::None, nullptr, nullptr,
+     "     font size"},
+    {"FontWeig", K::Integer, perLine<&L::font, &Font::weight>, B::None, nullptr, nullptr,
+     "     font weight"},
+    {"Heig", K::Integer, perLine<&L::heig>, B::RowsHeig, nullptr, savedHeight, "     height"},
+    {"Hori", K::Integer, perLine<&L::hori>, B::None, nullptr, nullptr,
+     "     alignment hori. (left=-1,center=0,right=1)"},
+    {"Outl", K::Integer, perLine<&L::outl>, B::None, nullptr, nullptr, "     outline thickness"},
+    {"OutlColo", K::Colour, perLine<&L::colO>, B::None, &Ctx::outlColo, nullptr, "     outline color"},
+    {"Rota", K::Real, perLine<&L::rota>, B::None, nullptr, nullptr, "     rotation"},
+    {"Show", K::Boolean, perLine<&L::show>, B::None, nullptr, nullptr, "     shown"},
+    {"Spac", K::Integer, perLine<&L::spac>, B::RowsSpac, nullptr, savedSpacing, "     spacing"},
+    {"TextColo", K::Colour, perLine<&L::colF>, B::None, &Ctx::rowsColo, nullptr, "     text colour"},
+    {"Vert", K::Integer, perLine<&L::vert>, B::None, nullptr, nullptr,
+     "     alignment vert. (top=1,center=0,bottom=-1)"},
+    {"Widt", K::Integer, perLine<&L::widt>, B::RowsWidt, nullptr, nullptr, "     width"},
+    {"-X", K::Integer, perLine<&L::x>, B::None, nullptr, nullptr, "     left (always 0)"},
+    {"-Y", K::Integer, perLine<&L::y>, B::None, nullptr, nullptr, "     top"},
 };
 static_assert(std::size(kLine) == kSettingsLineKeys);
 
 SettingsKey fromGeneral(const General &g)
 {
-    return {QString::fromLatin1(g.key), g.field, -1, g.kind, g.bound, g.read,
-            QString::fromLatin1(g.defaultText), QString::fromLatin1(g.comment)};
+    return {QString::fromLatin1(g.key), -1, g.kind, g.bound, g.read, QString(),
+            QString::fromLatin1(g.comment), g.value, nullptr, g.rule};
+}
+
+SettingsKey fromLine(const Line &l, int iLine)
+{
+    const QString sNumber = QString::number(iLine);
+    const QString sSuffix = QString::fromLatin1(l.suffix);
+    const QString sComment = *l.comment
+        ? QString::fromLatin1(l.comment)
+        : QStringLiteral("line ") + sNumber + QStringLiteral(" background color");
+    // The last line has no spacing below it: written, never read.
+    const bool bRead = !(iLine == 4 && sSuffix == QLatin1String("Spac"));
+    return {QStringLiteral("Row") + sNumber + sSuffix, iLine, l.kind, l.bound, bRead, QString(),
+            sComment, l.value, l.fallback, l.rule};
 }
 
 QList<SettingsKey> buildKeys()
@@ -85,31 +224,19 @@ QList<SettingsKey> buildKeys()
     for (const General &g : kFirst)
         keys.append(fromGeneral(g));
     for (int iLine = 0; iLine <= 4; ++iLine) {
-        for (const General &g : kLine) {
-            SettingsKey k = fromGeneral(g);
-            k.key = QStringLiteral("Row") + QString::number(iLine) + k.key;
-            k.line = iLine;
-            if (k.comment.isEmpty())
-                k.comment = settingsLineComment(iLine);
-            if (k.field == F::Y)
-                k.defaultText = QString::number(iLine <= 1 ? 0 : (iLine - 1) * 30);
-            // The last line has no spacing below it: written, never read.
-            if (k.field == F::Spac && iLine == 4)
-                k.read = false;
-            keys.append(k);
-        }
+        for (const Line &l : kLine)
+            keys.append(fromLine(l, iLine));
     }
     for (const General &g : kLast)
         keys.append(fromGeneral(g));
+    // The default settings hold what the writer puts down for the defaults.
+    SettingsValues defaults = SettingsValues::defaults();
+    for (SettingsKey &k : keys)
+        k.defaultText = settingsText(k.kind, k.ref(defaults));
     return keys;
 }
 
 } // namespace
-
-QString settingsLineComment(int iLine)
-{
-    return QStringLiteral("line ") + QString::number(iLine) + QStringLiteral(" background color");
-}
 
 const QList<SettingsKey> &settingsKeys()
 {

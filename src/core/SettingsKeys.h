@@ -3,6 +3,12 @@
 #include <QList>
 #include <QString>
 
+#include <variant>
+
+struct SettingsContext;
+struct SettingsReadResult;
+struct SettingsValues;
+
 // What a settings key holds and how its value text is read.
 enum class SettingsKind {
     Integer,  // decimal; text that is not an integer reads as 0
@@ -16,27 +22,31 @@ enum class SettingsKind {
 // The bounded setting a value is checked against on reading.
 enum class SettingsBound { None, RowsNumb, RowsHeig, RowsSpac, RowsWidt };
 
-// The setting a key stands for. Per-line fields (BackColo .. Y) are used with
-// a line number 0 to 4; the others belong to no line.
-enum class SettingsField {
-    CentH, CentV, GridH, GridW, GridX, GridY, GridFontFami, GridFontSize,
-    JumpBase, Lang, MenuLink, MenuH, MenuW, MenuX, MenuY,
-    BackColo, FontItal, FontName, FontSize, FontWeig, Heig, Hori, Outl,
-    OutlColo, Rota, Show, Spac, TextColo, Vert, Widt, X, Y,
-    RowsHone, RowsNumb, RowsSpac, RowsH, RowsW, RowsX, RowsY,
-    TextSecoItal, TextSecoText, WindBack,
-};
+// Where a key's value is held, as the type its kind reads into: int for
+// integers, bool for booleans, QString for colours and families, double for
+// the jump step and rotations.
+using SettingsRef = std::variant<int *, bool *, QString *, double *>;
+
+// What follows from a value once it is read (a position computed from the
+// screen, the bar laid out again ...). iLine is the key's line, or -1.
+using SettingsRule = void (*)(SettingsReadResult &r, int iLine, const SettingsContext &ctx);
 
 struct SettingsKey
 {
     QString key;          // "Grid-H", "Row2FontSize"
-    SettingsField field;
     int line;             // 0 to 4 for the per-line keys, -1 otherwise
     SettingsKind kind;
     SettingsBound bound;
     bool read;            // false: written, but ignored on reading
     QString defaultText;  // value held by the default settings
     QString comment;      // written after the apostrophe
+    // The value in v; a per-line key's in line iLine's record.
+    SettingsRef (*value)(SettingsValues &v, int iLine);
+    // Colours: where the colour a malformed value gives is kept; null: black.
+    const QString SettingsContext::*fallback;
+    SettingsRule rule;    // null when the value stands alone
+
+    SettingsRef ref(SettingsValues &v) const { return value(v, line); }
 };
 
 // Every key in the writer's order: the general keys Cent-H to Menu-Y, the
@@ -49,6 +59,3 @@ const SettingsKey *settingsKey(const QString &sKey);
 
 // Number of keys in one line block.
 constexpr int kSettingsLineKeys = 17;
-
-// Comment of a line block's first key: "line N background color".
-QString settingsLineComment(int iLine);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <type_traits>
+
 namespace {
 
 const QString kDefaultFile = QStringLiteral(KELVO_TEST_DATA "/../../src/Help/Kelvo_Default.cfg");
@@ -52,7 +54,7 @@ SettingsValues current()
     v.windBack = QStringLiteral("#010203");
     for (SettingsLine &row : v.rows)
         row.font.family = QStringLiteral("Cur");
-    v.gridFontFamily = QStringLiteral("Cur");
+    v.gridFont.family = QStringLiteral("Cur");
     return v;
 }
 
@@ -67,6 +69,53 @@ SettingsContext context(int iConf = 0, bool bLoaded = false, bool bSrt = false)
     ctx.outlColo = QStringLiteral("#654321");
     ctx.rowsColo = QStringLiteral("#abcdef");
     return ctx;
+}
+
+// Every value valid, every position placed and no family "?", so that each
+// value read stands as it is.
+SettingsValues valid()
+{
+    SettingsValues v = SettingsValues::defaults();
+    for (SettingsLine &row : v.rows) {
+        row.font.family = QStringLiteral("Sans");
+        row.widt = 1918;
+    }
+    v.gridFont.family = QStringLiteral("Sans");
+    v.grid = {10, 20, 1278, 160};
+    v.menu = {30, 40, 300, 40};
+    v.frame.w = 1918;
+    return v;
+}
+
+// Changes key k's value in v, the iTry-th way; false when there is none.
+// Integers step by 25, then by 1 up and down, to find one its bound keeps.
+bool changeValue(const SettingsKey &k, SettingsValues &v, int iTry)
+{
+    return std::visit([&](auto *p) {
+        using T = std::remove_pointer_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, int>) {
+            const int steps[] = {25, 1, -1};
+            if (iTry >= 3)
+                return false;
+            *p += steps[iTry];
+            return true;
+        } else {
+            if (iTry > 0)
+                return false;
+            if constexpr (std::is_same_v<T, bool>)
+                *p = !*p;
+            else if constexpr (std::is_same_v<T, double>)
+                *p += 1.5;
+            else
+                *p = k.kind == SettingsKind::Colour ? QStringLiteral("#a1b2c3") : "Family " + k.key;
+            return true;
+        }
+    }, k.ref(v));
+}
+
+const void *address(const SettingsRef &ref)
+{
+    return std::visit([](auto *p) { return static_cast<const void *>(p); }, ref);
 }
 
 } // namespace
@@ -92,6 +141,8 @@ private slots:
     void roundTrip();
     void realsWritten();
     void keyTable();
+    void everyKey_data();
+    void everyKey();
     void fileIo();
     void titlePath_data();
     void titlePath();
@@ -316,7 +367,7 @@ void TestSettingsFile::defaultFileAtStartUp()
     QCOMPARE(v.frame.w, 1918);
     QCOMPARE(v.frame.x, 1);
     QCOMPARE(v.centH, 11);  // never read
-    QCOMPARE(v.gridFontFamily, QStringLiteral("SysFam"));
+    QCOMPARE(v.gridFont.family, QStringLiteral("SysFam"));
     QCOMPARE(v.jumpBase, 0.2);
     QCOMPARE(v.rowsNumb, 4);
     QCOMPARE(v.windBack, QStringLiteral("#000000"));
@@ -431,8 +482,8 @@ void TestSettingsFile::roundTrip()
     v.centV = 500;
     v.grid = {10, 20, 1000, 300};
     v.gridLink = false;
-    v.gridFontFamily = QStringLiteral("DejaVu Sans Mono");
-    v.gridFontSize = 11;
+    v.gridFont.family = QStringLiteral("DejaVu Sans Mono");
+    v.gridFont.pointSize = 11;
     v.jumpBase = 0.5;
     v.lang = 1;
     v.menu = {100, 900, 376, 40};
@@ -511,6 +562,66 @@ void TestSettingsFile::keyTable()
     QCOMPARE(settingsKey(QStringLiteral("Row1Heig"))->bound, SettingsBound::RowsHeig);
     QCOMPARE(settingsKey(QStringLiteral("Rows-W"))->bound, SettingsBound::RowsWidt);
     QCOMPARE(settingsKey(QStringLiteral("JumpBase"))->kind, SettingsKind::Jump);
+}
+
+void TestSettingsFile::everyKey_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<SettingsKey> &keys = settingsKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        QTest::newRow(qPrintable(keys.at(i).key)) << i;
+}
+
+// Each key is read into its own value, written in its place in the file and
+// read back; a key left out of any of these fails here.
+void TestSettingsFile::everyKey()
+{
+    QFETCH(int, index);
+    const QList<SettingsKey> &keys = settingsKeys();
+    const SettingsKey &k = keys.at(index);
+    const SettingsValues start = valid();
+    // the title file's own settings with a file loaded: positions stand as read
+    const SettingsContext ctx = context(2, true);
+
+    SettingsValues probe = start;
+    for (const SettingsKey &other : keys) {
+        if (&other != &k)
+            QVERIFY2(address(other.ref(probe)) != address(k.ref(probe)), qPrintable(other.key));
+    }
+
+    // the first changed value the key's bound and rule keep (an ignored key: the first)
+    SettingsValues want = start;
+    QVERIFY(changeValue(k, want, 0));
+    QString sText;
+    SettingsReadResult r;
+    bool bRead = false;
+    for (int iTry = 1;; ++iTry) {
+        sText = settingsText(k.kind, k.ref(want));
+        r = parseSettings((k.key + QLatin1Char('=') + sText).toUtf8(), start, ctx);
+        bRead = written(r.values).value(k.key) == sText;
+        SettingsValues next = start;
+        if (bRead || !k.read || !changeValue(k, next, iTry))
+            break;
+        want = next;
+    }
+    const QByteArray bytes = writeSettings(want, 4);
+    const QStringList lines = splitCrLf(bytes);
+    QCOMPARE(lines.size(), keys.size());
+    QCOMPARE(lines.at(index) + QStringLiteral("\r\n"),
+             settingsLine(k.key + QLatin1Char('=') + sText, k.comment));
+
+    const SettingsReadResult back = parseSettings(bytes, start, ctx);
+    if (!k.read) {
+        QVERIFY(!bRead);
+        QCOMPARE(writeSettings(r.values, 4), writeSettings(start, 4));
+        QVERIFY(r.applied.isEmpty());
+        QCOMPARE(writeSettings(back.values, 4), writeSettings(start, 4));
+        return;
+    }
+    QVERIFY2(bRead, "no value of the key is read");
+    QCOMPARE(writeSettings(r.values, 4), bytes);  // this value, and no other
+    QCOMPARE(r.applied, QSet<QString>{k.key});
+    QCOMPARE(writeSettings(back.values, 4), bytes);
 }
 
 void TestSettingsFile::fileIo()

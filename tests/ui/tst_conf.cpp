@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTableWidgetItem>
 
+#include <type_traits>
+
 namespace {
 // Answers every message box with its first button and keeps its text.
 class Boxes
@@ -69,6 +71,23 @@ QStringList fKeys(const QByteArray &bytes)
     return keys;
 }
 
+// Gives key k another value: integers 50 or 75 (weights the toolkit keeps
+// as given), booleans turned over, reals moved, a colour or a family of its own.
+void fChange(const SettingsKey &k, SettingsValues &v)
+{
+    std::visit([&](auto *p) {
+        using T = std::remove_pointer_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, int>)
+            *p = *p == 50 ? 75 : 50;
+        else if constexpr (std::is_same_v<T, bool>)
+            *p = !*p;
+        else if constexpr (std::is_same_v<T, double>)
+            *p += 1.5;
+        else
+            *p = k.kind == SettingsKind::Colour ? QString("#a1b2c3") : "Family " + k.key;
+    }, k.ref(v));
+}
+
 bool fSameIcon(const QIcon &icon, const char *picture)
 {
     const QSize size(25, 25);
@@ -91,6 +110,8 @@ private slots:
     void derivedPaths();
     void settingsUnwritable();
     void diagnosticKey();
+    void everyKey_data();
+    void everyKey();
     void logShow_data();
     void logShow();
     void logCleanLeavesOldLog();
@@ -413,6 +434,31 @@ void tst_conf::diagnosticKey()
     w->fConfConf("jumpbase", "0.1");
     QCOMPARE(w->gJumpBase, 0.9);
     w->gJumpBase = 0.7;
+}
+
+void tst_conf::everyKey_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < settingsKeys().size(); ++i)
+        QTest::newRow(qPrintable(settingsKeys().at(i).key)) << i;
+}
+
+void tst_conf::everyKey()
+{
+    // Every key's value has its home in the program: put in, it comes out
+    // again, and nothing else changes.
+    QFETCH(int, index);
+    const SettingsKey &k = settingsKeys().at(index);
+    SettingsReadResult before;
+    before.values = w->fConfValues();
+    SettingsReadResult changed = before;
+    fChange(k, changed.values);
+    w->fConfTake(changed);
+    const QByteArray got = writeSettings(w->fConfValues(), 4);
+    w->fConfTake(before);
+    QVERIFY(got != writeSettings(before.values, 4));
+    QCOMPARE(got, writeSettings(changed.values, 4));
+    QCOMPARE(writeSettings(w->fConfValues(), 4), writeSettings(before.values, 4));
 }
 
 // A text file of 40 titles, title 12 too wide for the screen, loaded as the
