@@ -196,6 +196,7 @@ public:
     void fWindClear();
 
     void setVisible(bool visible) override;
+    void fWindFit(int &iX, int &iY, int iW, int iH) const; // keeps a window on the screen
     void fWindCursInit();                 // starts watching the mouse pointer
     void fWindCursMove(QWidget *pOver);   // the pointer moved over pOver: shown again
 

@@ -224,10 +224,18 @@ void winMain::fConfSprd()
     gRowsFont = objRow0.font;
     fRowsFramCent();
     fRowsAdapt();
-    if (fraMenu)
+    // Settings saved on a larger screen put nothing off this one: what does
+    // not fit is pushed back onto it, what fits stays where it was saved.
+    if (fraMenu) {
+        fWindFit(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH);
         fraMenu->move(fraMenu->iX, fraMenu->iY);
-    if (diaGrid)
+    }
+    if (diaGrid) {
+        diaGrid->iW = qMin(diaGrid->iW, objWind.widt);
+        diaGrid->iH = qMin(diaGrid->iH, objWind.heig);
+        fWindFit(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
         diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+    }
 }
 
 bool winMain::fConfWrit()

@@ -245,6 +245,11 @@ void winMain::fRowsFramPosi()
             F->iY = objWind.heig - F->iH - 1;
             fRowsFramCent();
         }
+    } else {
+        // Placed by a settings file, perhaps saved on a larger screen: back
+        // onto this one, as far as it must.
+        F->iW = qMin(F->iW, objWind.widt);
+        fWindFit(F->iX, F->iY, F->iW, F->iH);
     }
     fRowsFramCent();
     fRowsFram();

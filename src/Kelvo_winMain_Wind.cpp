@@ -165,6 +165,14 @@ void winMain::fWindCrea()
     fWindCursInit();
 }
 
+// The top left corner that keeps a window of that size wholly on the screen
+// in force; a place that fits is kept.
+void winMain::fWindFit(int &iX, int &iY, int iW, int iH) const
+{
+    iX = qBound(0, iX, qMax(0, objWind.widt - iW));
+    iY = qBound(0, iY, qMax(0, objWind.heig - iH));
+}
+
 // ---------------------------------------------------------------- mouse pointer
 
 // The pointer left resting over the picture would stay drawn in front of the
