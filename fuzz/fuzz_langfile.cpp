@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString &text = table.texts.at(i);
         check(key.size() <= 19 && key == key.trimmed());
         check(text.size() <= 99 && text == text.trimmed());
+        // every line end ends an entry, a lone carriage return too
+        check(!key.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\r')));
         if (i < 64)
             check(table.lookup(key) == table.texts.at(table.codes.indexOf(key)));
     }

@@ -1,6 +1,7 @@
 // Feeds any bytes to the SubRip reader, with the widest-lines table and its
 // too-wide check switched on, and checks what it hands back.
 #include "SrtReader.h"
+#include "TextReader.h"
 #include "TimeCode.h"
 #include "WidestLines.h"
 
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++titles;
         check(t.gridRow == titles);
         check(!t.numberText.isEmpty());
+        for (const QString &line : t.lines)
+            check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
         // Lines follow one another: no gap before a line that is there.
         for (int i = 1; i < SrtTitle::kMaxLines; ++i)
             check(t.lines[i].isEmpty() || !t.lines[i - 1].isEmpty());
@@ -70,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(lastDone <= r.totalLines && lastLine <= r.totalLines);
     check(total == -1 || total == r.totalLines);
     check(r.complete ? lastDone == r.totalLines : lastDone <= r.totalLines);
+    // Both title readers see the same lines in the same bytes.
+    TextReader text;
+    const TextReadResult t = text.readData(bytes);
+    check(t.totalLines == r.totalLines && t.titles == r.totalLines);
+    check(t.encoding == r.encoding);
     return 0;
 }

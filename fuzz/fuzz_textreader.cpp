@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int lastDone = 0;
     reader.setTitleHandler([&](const TextTitle &t) {
         ++titles;
+        for (const QString &line : t.grid)
+            check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
         check(t.gridRow == titles && t.fileLine == titles);
         check(t.lineCount() >= 1 && t.lineCount() <= TextTitle::kMaxLines);
         check(t.display.size() == t.grid.size());
@@ -49,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TextReadResult result = reader.readData(bytes);
     check(result.opened);
     check(result.titles == titles && result.totalLines == titles);
-    check(result.utf8 == TitleFile::isUtf8(bytes));
+    // The one encoding decision and line count the progress bar gets.
+    check(result.encoding == TitleFile::encoding(bytes));
+    check(result.totalLines == TitleFile::lineCount(bytes));
+    check(lastDone == result.totalLines);
     check(result.linesPerTitle >= 1 && result.linesPerTitle <= TextTitle::kMaxLines);
     for (int i = 1; i < WidestLines::kEntries; ++i)
         check(widest.lengs()[i] < widest.lengs()[i - 1] || widest.lengs()[i] == 0);

@@ -1,5 +1,7 @@
 #include "LangFile.h"
 
+#include "TextLines.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
@@ -10,14 +12,12 @@ constexpr int kKeyColumns = 19;   // columns 1-19 hold the key
 constexpr int kTextColumn = 20;   // 0-based start of the text (column 21)
 constexpr int kTextLength = 99;   // columns 21-119
 
-// The file's text as a text-mode read gives it: without carriage returns,
-// so CR LF and LF files read alike, and without the byte-order mark that a
-// translator's editor may have put before the header.
-QByteArray textOf(const QByteArray &bytes)
+// The file's text without the byte-order mark that a translator's editor
+// may have put before the header.
+QString textOf(const QByteArray &bytes)
 {
-    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    text.replace('\r', QByteArray());
-    return text;
+    return QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                                               : QByteArrayView(bytes));
 }
 
 } // namespace
@@ -54,15 +54,12 @@ void langSplitEntry(const QString &sLine, QString *pKey, QString *pText)
 LangTable parseLangFile(const QByteArray &bytes)
 {
     LangTable table;
-    const QByteArray content = textOf(bytes);
-    qsizetype iFrom = 0;
+    const QString sContent = textOf(bytes);
+    TextLines lines(sContent);
+    QStringView sRaw;
     bool bHeader = true;
-    while (iFrom < content.size()) {
-        qsizetype iEnd = content.indexOf('\n', iFrom);
-        if (iEnd < 0)
-            iEnd = content.size();
-        const QString sLine = QString::fromUtf8(content.constData() + iFrom, iEnd - iFrom).trimmed();
-        iFrom = iEnd + 1;
+    while (lines.next(&sRaw)) {
+        const QString sLine = sRaw.trimmed().toString();
         if (bHeader) {
             table.name = langNameFromHeader(sLine);
             bHeader = false;
@@ -81,7 +78,9 @@ LangTable parseLangFile(const QByteArray &bytes)
 bool readLangFile(QIODevice &device, LangTable *pTable, QString *pError)
 {
     const bool bOpened = !device.isOpen();
-    if (bOpened && !device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Not in text mode: that drops every carriage return, and with them the
+    // line ends of a file whose lines end in carriage returns alone.
+    if (bOpened && !device.open(QIODevice::ReadOnly)) {
         if (pError)
             *pError = device.errorString();
         return false;

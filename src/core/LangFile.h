@@ -31,15 +31,16 @@ QString langNameFromHeader(const QString &sHeader);
 // columns 1-19 the key, column 20 unread, columns 21-119 the text.
 void langSplitEntry(const QString &sLine, QString *pKey, QString *pText);
 
-// Parses the whole content of a language file (UTF-8, LF or CR LF).
-// Never fails: any bytes give some table.
+// Parses the whole content of a language file (UTF-8; lines end at LF,
+// CR LF or a lone CR). Never fails: any bytes give some table.
 LangTable parseLangFile(const QByteArray &bytes);
 
 // Reads a language file from an open or closed device, or from a path (a
 // resource path such as ":/Help/Kelvo_Lang_En.txt" works too). On success
 // *pTable is replaced and true is returned. When the file cannot be opened or
 // read, *pTable is left as it was, *pError (if given) receives the file
-// system's error description and false is returned.
+// system's error description and false is returned. A device the caller
+// opened in text mode has lost its carriage returns before they are read.
 bool readLangFile(QIODevice &device, LangTable *pTable, QString *pError = nullptr);
 bool readLangFile(const QString &sPath, LangTable *pTable, QString *pError = nullptr);
 

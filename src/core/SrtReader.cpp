@@ -1,5 +1,6 @@
 #include "SrtReader.h"
 
+#include "TextLines.h"
 #include "TimeCode.h"
 #include "TitleFile.h"
 #include "TitleLine.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QStringDecoder>
 
 namespace {
 
@@ -45,7 +45,7 @@ class SrtRun
 public:
     SrtRun(const SrtReader &reader, SrtReadResult &result) : m_reader(reader), m_result(result) {}
 
-    void run(const QString &sText);
+    void run(QStringView sText);
 
 private:
     enum Stru { Numb = 1, Hour = 2, Text1 = 3, Text4 = 6, Blan = 7 };
@@ -53,6 +53,7 @@ private:
     void problem(qint64 iLine, const QString &sWhat);
     void stopped(int iLine);
     void commit();
+    void cutShort(int iStru);
     void recordLines(const SrtTitle &title);
 
     int veriNumb(const QString &sText);
@@ -124,7 +125,8 @@ int SrtRun::veriNumb(const QString &sText)
         return -1;
     }
     if (!isDigit(sText[0])) {
-        problem(m_line, QStringLiteral("Title number · expected: %1").arg(m_line));
+        // Wide enough for the number after the largest one a line can hold.
+        problem(m_line, QStringLiteral("Title number · expected: %1").arg(qint64(m_line) + 1));
         stopped(m_line);
         return -1;
     }
@@ -238,35 +240,48 @@ void SrtRun::takeTimes(const QString &sText)
     m_pend.timeOut = iNext < 0 ? sText.mid(iFrom) : sText.mid(iFrom, iNext - iFrom);
 }
 
-void SrtRun::run(const QString &sText)
+// The file ended inside a block, before its time code or before its first
+// text line: the title is kept, with a problem for what it lacks.
+void SrtRun::cutShort(int iStru)
 {
-    const qsizetype iSize = sText.size();
-    qsizetype iPos = 0;
+    if (iStru == Hour)
+        problem(m_line, QStringLiteral("Timecode · unexpected empty line"));
+    else if (iStru == Text1)
+        problem(m_line, QStringLiteral("Text line · unexpected end of file"));
+    else
+        return;
+    m_result.warned = true;
+}
+
+void SrtRun::run(QStringView sText)
+{
+    TextLines lines(sText);
+    QStringView sRaw;
     int iStru = Numb;
-    while (iPos < iSize) {
+    bool bStop = false;
+    while (lines.next(&sRaw)) {
         ++m_rows;
         if (m_reader.m_onProgress)
             m_reader.m_onProgress(m_rows, m_result.totalLines);
         if (iStru == Numb && !m_pend.numberText.isEmpty())
             commit();
 
-        qsizetype iEnd = sText.indexOf(u'\n', iPos);
-        if (iEnd < 0)
-            iEnd = iSize;
-        const QString sLine = QStringView(sText).mid(iPos, iEnd - iPos).trimmed().toString();
-        iPos = iEnd + 1;
-
+        const QString sLine = sRaw.trimmed().toString();
         if (iStru == Numb) {
             const int iNumb = veriNumb(sLine);
-            if (iNumb < 0)
+            if (iNumb < 0) {
+                bStop = true;
                 break;
+            }
             m_line = iNumb;
             m_pend.number = iNumb;
             m_pend.numberText = sLine;
             iStru = Hour;
         } else if (iStru == Hour) {
-            if (!veriHour(sLine))
+            if (!veriHour(sLine)) {
+                bStop = true;
                 break;
+            }
             takeTimes(sLine);
             iStru = Text1;
         } else if (iStru <= Text4) {
@@ -281,11 +296,15 @@ void SrtRun::run(const QString &sText)
                 ++iStru;
             }
         } else {
-            if (!veriBlan(sLine))
+            if (!veriBlan(sLine)) {
+                bStop = true;
                 break;
+            }
             iStru = Numb;
         }
     }
+    if (!bStop)
+        cutShort(iStru);
     if (!m_pend.numberText.isEmpty()) {
         m_result.lastTimeOut = m_pend.timeOut;
         commit();
@@ -334,32 +353,21 @@ SrtReadResult SrtReader::read(QIODevice &device)
     return readData(device.readAll());
 }
 
-// The file is taken whole and looked at three times: the encoding, the line
-// count, then the lines themselves.
+// The file is taken whole: decoded once, its lines counted for the
+// progress bar, then read.
 SrtReadResult SrtReader::readData(const QByteArray &data)
 {
     SrtReadResult result;
     result.opened = true;
-    result.utf8 = TitleFile::isUtf8(data);
-    result.totalLines = TitleFile::lineCount(data);
+    const TitleFile::Text decoded = TitleFile::decode(data);
+    result.encoding = decoded.encoding;
+    result.totalLines = TextLines::count(decoded.text);
     if (m_onStart)
-        m_onStart(result.utf8, result.totalLines);
+        m_onStart(result.utf8(), result.totalLines);
     if (m_widest)
         m_widest->reset();
 
-    // Read as a text-mode read sees it: every carriage return dropped. The
-    // UTF-8 decoder leaves out a leading byte-order mark; stateless, so a
-    // sequence cut off at the end still gives a replacement character.
-    QString sText;
-    if (result.utf8) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        sText = decoder.decode(data);
-    } else {
-        sText = QString::fromLatin1(data);
-    }
-    sText.remove(u'\r');
-
     SrtRun run(*this, result);
-    run.run(sText);
+    run.run(decoded.text);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TitleFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,13 +30,15 @@ struct SrtReadResult
 {
     bool opened = false;   // false: nothing was read, see openError
     QString openError;     // the system's reason when the file cannot be read
-    bool utf8 = false;     // encoding decided; false means Latin-1
-    int totalLines = 0;    // lines counted before decoding (progress range)
+    TitleEncoding encoding = TitleEncoding::Ansi; // as decided for the file
+    int totalLines = 0;    // lines counted before reading them (progress range)
     int titles = 0;        // titles handed over, = the last grid row
     int linesPerTitle = 1; // most text lines of any title, 1 to 4; 1 when none has any
     bool complete = true;  // no stopping problem: the file was read to its end
     bool warned = false;   // a problem that lets reading go on was found
     QString lastTimeOut;   // time out of the title pending at the end, or ""
+
+    bool utf8() const { return titleEncodingIsUtf8(encoding); }
 };
 
 // Reads and checks a SubRip file line by line. Each finished title goes to
@@ -44,8 +48,9 @@ struct SrtReadResult
 // problems and the next title's. Problems go to the problem handler in the
 // order found, without their leading bar, each beginning with the title
 // number; a stopping problem is followed by "STOPPED BEFORE END OF FILE".
-// Titles cut short by a stop are still handed over. Each read has a tag
-// state and a previous time out of its own.
+// Titles cut short by a stop are still handed over, and so is a last title
+// cut short by the end of the file, with a problem for what it lacks. Each
+// read has a tag state and a previous time out of its own.
 class SrtReader
 {
 public:
@@ -59,7 +64,9 @@ public:
     void setProblemHandler(ProblemHandler handler) { m_onProblem = std::move(handler); }
     void setProgressHandler(ProgressHandler handler) { m_onProgress = std::move(handler); }
     // Called once the encoding is decided and the lines are counted, before
-    // the first line is read.
+    // the first line is read: whether the file is UTF-8 (with or without a
+    // byte-order mark) and its number of lines. The result holds the
+    // encoding itself.
     void setStartHandler(StartHandler handler) { m_onStart = std::move(handler); }
 
     // When set, the four line columns of every title (empty ones too) are

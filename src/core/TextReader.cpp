@@ -1,23 +1,13 @@
 #include "TextReader.h"
 
+#include "TextLines.h"
 #include "TitleFile.h"
 #include "TitleLine.h"
 #include "WidestLines.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace {
-
-// The line as a text-mode read gives it: line feed and every carriage
-// return gone.
-void dropLineEnds(QByteArray &bytes)
-{
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    if (bytes.contains('\r'))
-        bytes.replace('\r', QByteArray());
-}
 
 // Splits at the first backslashes only: parts beyond the fourth are dropped,
 // so a long run of them costs nothing.
@@ -62,68 +52,50 @@ TextReadResult TextReader::readFile(const QString &path)
         result.openError = file.errorString();
         return result;
     }
-    if (file.isSequential()) {
-        // A pipe cannot be read three times: take it whole.
-        return readData(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // A read error half-way must not pass for a short file.
+    if (file.error() != QFileDevice::NoError) {
+        TextReadResult result;
+        result.openError = file.errorString();
+        return result;
     }
-    return read(file);
+    return readData(bytes);
 }
 
+// The file is taken whole: decoded once, its lines counted for the
+// progress bar, then read.
 TextReadResult TextReader::readData(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    return read(buffer);
-}
-
-TextReadResult TextReader::read(QIODevice &device)
 {
     TextReadResult result;
     result.opened = true;
-
-    // Three passes, as the progress bar needs the count before decoding.
-    result.utf8 = TitleFile::isUtf8(device);
-    device.seek(0);
-    result.totalLines = TitleFile::lineCount(device);
-    device.seek(0);
+    const TitleFile::Text decoded = TitleFile::decode(data);
+    result.encoding = decoded.encoding;
+    result.totalLines = TextLines::count(decoded.text);
 
     if (m_onStart)
-        m_onStart(result.utf8, result.totalLines);
+        m_onStart(result.utf8(), result.totalLines);
     if (m_widest)
         m_widest->reset();
 
     TitleLineForm form; // fresh tag state for every read
     int maxLines = 0;
     int fileLine = 0;
-    bool first = true;
 
-    while (!device.atEnd()) {
-        QByteArray bytes = device.readLine();
-        const bool ended = bytes.endsWith('\n');
-        dropLineEnds(bytes);
-        // Carriage returns after the last line feed: a text-mode read sees
-        // nothing there, so there is no line.
-        if (!ended && bytes.isEmpty())
-            break;
-        // With UTF-8 the byte-order mark is not part of the first line.
-        if (first && result.utf8 && bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        first = false;
-
+    TextLines lines(decoded.text);
+    QStringView raw;
+    while (lines.next(&raw)) {
         ++fileLine;
         if (m_onProgress)
             m_onProgress(fileLine, result.totalLines);
-        const QString line = (result.utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes))
-                                 .trimmed();
+        const QStringView line = raw.trimmed();
 
         TextTitle title;
         title.fileLine = fileLine;
         title.gridRow = fileLine;
         for (const QStringView part : titleParts(line)) {
-            const QString raw = part.toString();
-            title.grid.append(form.form(raw));
-            title.display.append(titleDisplayText(raw));
+            const QString sPart = part.toString();
+            title.grid.append(form.form(sPart));
+            title.display.append(titleDisplayText(sPart));
         }
         maxLines = qMax(maxLines, title.lineCount());
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "TitleFile.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QByteArray;
-class QIODevice;
 class WidestLines;
 
 // One title of a text file: one file line, its lines split at backslashes.
@@ -29,10 +30,12 @@ struct TextReadResult
 {
     bool opened = false;  // false: nothing was read, see openError
     QString openError;    // the system's reason when the file cannot be opened
-    bool utf8 = false;    // encoding decided; false means Latin-1
-    int totalLines = 0;   // lines counted before decoding (progress range)
+    TitleEncoding encoding = TitleEncoding::Ansi; // as decided for the file
+    int totalLines = 0;   // lines counted before reading them (progress range)
     int titles = 0;       // titles handed over, one per file line
     int linesPerTitle = 1; // most lines of any title, 1 to 4; 1 for an empty file
+
+    bool utf8() const { return titleEncodingIsUtf8(encoding); }
 };
 
 // Reads a text title file: one title per line, a backslash between the lines
@@ -42,8 +45,9 @@ struct TextReadResult
 class TextReader
 {
 public:
-    // Once the file is open and before its first line: the encoding decided
-    // and the number of lines, so the caller can set up for the read.
+    // Once the file is open and before its first line: whether it is UTF-8
+    // (with or without a byte-order mark) and the number of lines, so the
+    // caller can set up for the read. The result holds the encoding itself.
     using StartHandler = std::function<void(bool utf8, int totalLines)>;
     using TitleHandler = std::function<void(const TextTitle &)>;
     using ProblemHandler = std::function<void(const QString &problem)>; // no leading bar
@@ -66,7 +70,6 @@ public:
     TextReadResult readData(const QByteArray &data);
 
 private:
-    TextReadResult read(QIODevice &device);
     void recordLines(const TextTitle &title);
 
     StartHandler m_onStart;

@@ -1,101 +1,154 @@
 #include "TitleFile.h"
 
+#include "TextLines.h"
+
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
-constexpr qint64 kChunk = 64 * 1024;
-constexpr char kCr = '\r';
+// Code page 1252 at 0x80 .. 0x9F; the five bytes it leaves undefined keep
+// their Latin-1 value, a control character the checks report.
+const char16_t kAnsiHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
+};
 
-// Scans byte by byte; the state carries over from one chunk to the next.
-class Utf8Scan
+struct Mark
 {
-public:
-    // Returns true as soon as a sign of UTF-8 is seen.
-    bool feed(const char *data, qint64 size)
-    {
-        for (qint64 i = 0; i < size; ++i) {
-            const auto byte = static_cast<unsigned char>(data[i]);
-            if (byte == static_cast<unsigned char>(kCr))
-                continue;
-            ++m_count;
-            if ((m_count == 1 && byte == 0xEF) || byte == 0xC3 || byte == 0x9C
-                || (byte == 0xBB && m_prev == 0xEF) || (byte == 0x99 && m_prev == 0x80))
-                return true;
-            m_prev = byte;
-        }
+    const char *bytes;
+    qsizetype size;
+    TitleEncoding encoding;
+    QStringConverter::Encoding converter;
+};
+
+// UTF-32 LE before UTF-16 LE: its mark begins with the other's.
+const Mark kMarks[] = {
+    {"\xFF\xFE\x00\x00", 4, TitleEncoding::Utf32Le, QStringConverter::Utf32LE},
+    {"\x00\x00\xFE\xFF", 4, TitleEncoding::Utf32Be, QStringConverter::Utf32BE},
+    {"\xEF\xBB\xBF", 3, TitleEncoding::Utf8Bom, QStringConverter::Utf8},
+    {"\xFF\xFE", 2, TitleEncoding::Utf16Le, QStringConverter::Utf16LE},
+    {"\xFE\xFF", 2, TitleEncoding::Utf16Be, QStringConverter::Utf16BE},
+};
+
+const Mark *markOf(const QByteArray &bytes)
+{
+    for (const Mark &mark : kMarks) {
+        if (bytes.startsWith(QByteArrayView(mark.bytes, mark.size)))
+            return &mark;
+    }
+    return nullptr;
+}
+
+// Bytes at the end that begin a UTF-8 character the file was cut before
+// finishing: a lead byte followed by fewer continuation bytes than it
+// announces. 0 when the last character is whole.
+qsizetype cutTail(const QByteArray &bytes)
+{
+    const qsizetype iSize = bytes.size();
+    for (qsizetype iBack = 1; iBack <= 3 && iBack <= iSize; ++iBack) {
+        const auto byte = static_cast<unsigned char>(bytes[iSize - iBack]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back
+        if (byte < 0xC2 || byte > 0xF4)
+            return 0; // no lead byte: the decoder judges it
+        const int iWant = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return iWant > iBack ? iBack : 0;
+    }
+    return 0;
+}
+
+// The text of a file without a byte-order mark when it is UTF-8 with at
+// least one multi-byte character; otherwise false.
+bool decodeUtf8(const QByteArray &bytes, QString *pText)
+{
+    const qsizetype iTail = cutTail(bytes);
+    const QByteArrayView whole(bytes.constData(), bytes.size() - iTail);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString sText = decoder.decode(whole);
+    // Valid UTF-8 of only one-byte characters decodes to as many units.
+    if (decoder.hasError() || sText.size() == whole.size())
         return false;
-    }
-
-private:
-    qint64 m_count = 0;
-    unsigned char m_prev = 0;
-};
-
-class LineScan
-{
-public:
-    void feed(const char *data, qint64 size)
-    {
-        for (qint64 i = 0; i < size; ++i) {
-            if (data[i] == '\n') {
-                ++m_lines;
-                m_open = false;
-            } else if (data[i] != kCr) {
-                m_open = true;
-            }
-        }
-    }
-    int lines() const { return m_lines + (m_open ? 1 : 0); }
-
-private:
-    int m_lines = 0;
-    bool m_open = false; // text after the last line feed
-};
+    if (iTail > 0)
+        sText.append(QChar(QChar::ReplacementCharacter));
+    *pText = std::move(sText);
+    return true;
+}
 
 } // namespace
 
+QString titleEncodingName(TitleEncoding encoding)
+{
+    switch (encoding) {
+    case TitleEncoding::Ansi:
+        return QStringLiteral("ANSI");
+    case TitleEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TitleEncoding::Utf8Bom:
+        return QStringLiteral("UTF-8 BOM");
+    case TitleEncoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case TitleEncoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    case TitleEncoding::Utf32Le:
+        return QStringLiteral("UTF-32 LE");
+    case TitleEncoding::Utf32Be:
+        return QStringLiteral("UTF-32 BE");
+    }
+    return QString();
+}
+
 namespace TitleFile {
 
-bool isUtf8(const QByteArray &bytes)
+QString fromAnsi(QByteArrayView bytes)
 {
-    Utf8Scan scan;
-    return scan.feed(bytes.constData(), bytes.size());
-}
-
-bool isUtf8(QIODevice &device)
-{
-    Utf8Scan scan;
-    QByteArray chunk;
-    while (!(chunk = device.read(kChunk)).isEmpty()) {
-        if (scan.feed(chunk.constData(), chunk.size()))
-            return true;
+    QString sText = QString::fromLatin1(bytes);
+    for (QChar &c : sText) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && u <= 0x9F)
+            c = QChar(kAnsiHigh[u - 0x80]);
     }
-    return false;
+    return sText;
 }
 
-bool isUtf8(const QString &path)
+Text decode(const QByteArray &bytes)
+{
+    Text result;
+    if (const Mark *mark = markOf(bytes)) {
+        result.encoding = mark->encoding;
+        // Stateless: a character cut off at the end still shows as a
+        // replacement character. The decoder leaves out the mark.
+        QStringDecoder decoder(mark->converter, QStringDecoder::Flag::Stateless);
+        result.text = decoder.decode(bytes);
+        return result;
+    }
+    if (decodeUtf8(bytes, &result.text)) {
+        result.encoding = TitleEncoding::Utf8;
+        return result;
+    }
+    result.encoding = TitleEncoding::Ansi;
+    result.text = fromAnsi(bytes);
+    return result;
+}
+
+TitleEncoding encoding(const QByteArray &bytes)
+{
+    return decode(bytes).encoding;
+}
+
+TitleEncoding encoding(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return isUtf8(file);
+        return TitleEncoding::Ansi;
+    return encoding(file.readAll());
 }
 
 int lineCount(const QByteArray &bytes)
 {
-    LineScan scan;
-    scan.feed(bytes.constData(), bytes.size());
-    return scan.lines();
-}
-
-int lineCount(QIODevice &device)
-{
-    LineScan scan;
-    QByteArray chunk;
-    while (!(chunk = device.read(kChunk)).isEmpty())
-        scan.feed(chunk.constData(), chunk.size());
-    return scan.lines();
+    return TextLines::count(decode(bytes).text);
 }
 
 int lineCount(const QString &path)
@@ -103,7 +156,7 @@ int lineCount(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    return lineCount(file);
+    return lineCount(file.readAll());
 }
 
 } // namespace TitleFile

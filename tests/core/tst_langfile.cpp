@@ -277,8 +277,8 @@ void TestLangFile::entry_data()
     QTest::newRow("utf-8 counts characters")
         << QByteArray("labGridFind         F3 \xE2\x86\x92 next") << "labGridFind"
         << QString::fromUtf8("F3 \xE2\x86\x92 next");
-    QTest::newRow("carriage return dropped") << QByteArray("butOkOk\r             O\rK\r")
-                                             << "butOkOk" << "OK";
+    QTest::newRow("carriage return before the line feed") << QByteArray("butOkOk             OK\r")
+                                                          << "butOkOk" << "OK";
     QTest::newRow("bar kept") << QByteArray("m                   one|two") << "m" << "one|two";
 }
 
@@ -350,6 +350,17 @@ void TestLangFile::emptyLinesSkippedAndLineEnds()
     QCOMPARE(noHeader.name, QString());
     QCOMPARE(noHeader.codes, QStringList{"a"});
     QCOMPARE(parseLangFile(QByteArray()).size(), 0);
+
+    // lines ended by carriage returns alone, as old Mac editors save them
+    LangTable mac;
+    QVERIFY(readLangFile(QStringLiteral(KELVO_TEST_DATA "/lang_cr_only_line_ends.txt"), &mac));
+    QCOMPARE(mac.name, QStringLiteral("Deutsch"));
+    QCOMPARE(mac.codes, (QStringList{"butOkOk", "butNoNo"}));
+    QCOMPARE(mac.texts, (QStringList{"OK", "Nein"}));
+    // a carriage return inside a line ends it
+    const LangTable split = parseLangFile("[T]\na                   1\rb                   2\r\r\n");
+    QCOMPARE(split.codes, (QStringList{"a", "b"}));
+    QCOMPARE(split.texts, (QStringList{"1", "2"}));
 }
 
 void TestLangFile::byteOrderMarkIsNotPartOfHeader()

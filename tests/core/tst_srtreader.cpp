@@ -61,6 +61,8 @@ private slots:
     void deviceFromItsPosition();
     void emptyInput();
     void utf8CutAtEnd();
+    void ansiFile();
+    void cutShortInOrder();
     void randomBytes();
     void largeFile();
 };
@@ -99,7 +101,7 @@ void TstSrtReader::fixtures_data()
         << 1;
     QTest::newRow("number not a digit")
         << "srt_number_not_digit.srt"
-        << QStringList{"|1 (file line 5) - Title number · expected: 1", "|1 (file line 5)" + stop} << 1 << false
+        << QStringList{"|1 (file line 5) - Title number · expected: 2", "|1 (file line 5)" + stop} << 1 << false
         << false << "" << 1;
     QTest::newRow("time code missing")
         << "srt_timecode_missing.srt"
@@ -156,6 +158,18 @@ void TstSrtReader::fixtures_data()
     QTest::newRow("cr lf mixed") << "srt_crlf_mixed.srt" << QStringList() << 3 << true << false << t6 << 1;
     QTest::newRow("hours 99") << "srt_hours_99.srt" << QStringList() << 2 << true << false << "99:00:01,000" << 1;
     QTest::newRow("latin1") << "srt_latin1.srt" << QStringList() << 2 << true << false << "00:00:04,000" << 1;
+    QTest::newRow("utf-16 le with mark")
+        << "srt_utf16le_bom.srt" << QStringList() << 2 << true << false << "00:00:04,000" << 2;
+    QTest::newRow("carriage returns alone")
+        << "srt_cr_only_line_ends.srt" << QStringList() << 2 << true << false << "00:00:04,000" << 2;
+    QTest::newRow("byte-order mark only") << "srt_bom_only.srt" << QStringList() << 0 << true << false << "" << 1;
+    // Cut short by the end of the file: the last title is kept, with what it lacks.
+    QTest::newRow("cut after a number line")
+        << "srt_cut_after_number.srt" << QStringList{"|2 (file line 5) - Timecode · unexpected empty line"} << 2
+        << true << true << "" << 1;
+    QTest::newRow("cut after a time code")
+        << "srt_cut_after_timecode.srt" << QStringList{"|2 (file line 6) - Text line · unexpected end of file"}
+        << 2 << true << true << "00:00:04,000" << 1;
 }
 
 void TstSrtReader::fixtures()
@@ -169,9 +183,14 @@ void TstSrtReader::fixtures()
     QFETCH(int, maxLines);
 
     Capture c;
+    int done = 0;
+    c.reader.setProgressHandler([&](int line, int) { done = line; });
     const SrtReadResult r = c.reader.readFile(fixture(file));
     QVERIFY(r.opened);
     QCOMPARE(c.problems, problems);
+    // The progress bar's range is the lines the reader reads.
+    if (complete)
+        QCOMPARE(done, r.totalLines);
     QCOMPARE(r.titles, titles);
     QCOMPARE(c.titles.size(), titles);
     for (int i = 0; i < c.titles.size(); ++i)
@@ -218,6 +237,17 @@ void TstSrtReader::titleCells_data()
         << "srt_latin1.srt" << 2 << 2 << "00:00:03,000" << "00:00:04,000" << QStringList{"Naïve", "", "", ""};
     QTest::newRow("no carriage return left")
         << "srt_crlf_mixed.srt" << 3 << 3 << "00:00:05,000" << "00:00:06,000" << QStringList{"Three", "", "", ""};
+    QTest::newRow("utf-16 le decoded")
+        << "srt_utf16le_bom.srt" << 1 << 1 << "00:00:01,000" << "00:00:02,000"
+        << QStringList{QString::fromUtf8("Café au lait"), QString::fromUtf8("<i>Ελληνικά</i> 🎬"), "", ""};
+    QTest::newRow("utf-16 le second title")
+        << "srt_utf16le_bom.srt" << 2 << 2 << "00:00:03,000" << "00:00:04,000"
+        << QStringList{QString::fromUtf8("Naïve — œuvre"), "", "", ""};
+    QTest::newRow("lines ended by carriage returns")
+        << "srt_cr_only_line_ends.srt" << 1 << 1 << "00:00:01,000" << "00:00:02,000"
+        << QStringList{"One", "second line", "", ""};
+    QTest::newRow("cut after its number")
+        << "srt_cut_after_number.srt" << 2 << 2 << "" << "" << QStringList{"", "", "", ""};
     QTest::newRow("numbering goes on from the number read")
         << "srt_number_skipped.srt" << 3 << 4 << "00:00:05,000" << "00:00:06,000" << QStringList{"Four", "", "", ""};
 }
@@ -376,7 +406,7 @@ void TstSrtReader::deviceFromItsPosition()
     Capture c;
     const SrtReadResult r = c.reader.read(buffer);
     QVERIFY(r.opened);
-    QVERIFY(r.utf8);
+    QVERIFY(r.utf8());
     QCOMPARE(c.problems, QStringList());
     QCOMPARE(c.titles.size(), 1);
     QCOMPARE(c.titles[0].lines[0], QStringLiteral("Café"));
@@ -391,7 +421,7 @@ void TstSrtReader::emptyInput()
     const SrtReadResult r = c.reader.readData(QByteArray());
     QVERIFY(r.complete);
     QVERIFY(!r.warned);
-    QVERIFY(!r.utf8);
+    QVERIFY(!r.utf8());
     QCOMPARE(r.titles, 0);
     QCOMPARE(r.totalLines, 0);
     QVERIFY(c.problems.isEmpty());
@@ -399,26 +429,81 @@ void TstSrtReader::emptyInput()
 
 // The last bytes of a UTF-8 file are half a character: the line keeps it as
 // a replacement character, and a lone lead byte is a line of its own.
+// A file holding no whole UTF-8 character reads as code page 1252.
 void TstSrtReader::utf8CutAtEnd()
 {
     Capture c;
     SrtReadResult r = c.reader.readData("1\n00:00:01,000 --> 00:00:02,000\nCaf\xc3");
-    QVERIFY(r.utf8);
+    QVERIFY(!r.utf8());
     QCOMPARE(c.titles.size(), 1);
-    QCOMPARE(c.titles[0].lines[0], QStringLiteral("Caf\uFFFD"));
+    QCOMPARE(c.titles[0].lines[0], QString::fromUtf8("CafÃ"));
+
+    Capture whole;
+    r = whole.reader.readData("1\n00:00:01,000 --> 00:00:02,000\nCaf\xc3\xa9\nCaf\xc3");
+    QCOMPARE(r.encoding, TitleEncoding::Utf8);
+    QCOMPARE(whole.titles[0].lines[0], QStringLiteral("Café"));
+    QCOMPARE(whole.titles[0].lines[1], QStringLiteral("Caf\uFFFD"));
+    QCOMPARE(whole.problems, QStringList());
 
     Capture lone;
     r = lone.reader.readData("\xef");
     QCOMPARE(r.totalLines, 1);
-    QCOMPARE(lone.problems, QStringList{"|0 (file line 1) - Title number · expected: 0"}
+    QCOMPARE(lone.problems, QStringList{"|0 (file line 1) - Title number · expected: 1"}
                                 << "|0 (file line 1) - STOPPED BEFORE END OF FILE");
+}
+
+// Code page 1252: "œ" and the other letters of 0x80 .. 0x9F read as such;
+// the bytes it leaves undefined are non-printable characters.
+void TstSrtReader::ansiFile()
+{
+    Capture c;
+    const SrtReadResult r = c.reader.readData("1\n00:00:01,000 --> 00:00:02,000\nc\x9cur \x85\nbad\x81" "byte\n");
+    QCOMPARE(r.encoding, TitleEncoding::Ansi);
+    QCOMPARE(c.titles.size(), 1);
+    QCOMPARE(c.titles[0].lines[0], QString::fromUtf8("cœur …"));
+    QCOMPARE(c.titles[0].lines[1], QStringLiteral("bad\u0081byte"));
+    QCOMPARE(c.problems, QStringList{"|1 (file line 4) - Text line · non-printable character (at 4)"});
+}
+
+// A file cut short reports what its last title lacks after that title's
+// other problems, and before its too-wide lines.
+void TstSrtReader::cutShortInOrder()
+{
+    Capture c;
+    WidestLines widest;
+    auto width = [](const QString &text) { return 100 * int(text.size()); };
+    c.reader.setWidestLines(&widest, width, width, 1918);
+    c.reader.setTitleHandler([&](const SrtTitle &t) { c.problems << QStringLiteral("title %1").arg(t.gridRow); });
+    const SrtReadResult r = c.reader.readData("1\n00:00:01,000 --> 00:00:02,000\nA\n\n"
+                                              "5\n00:00:03.000 --> 00:00:04,000\n");
+    QCOMPARE(c.problems, (QStringList{"title 1",
+                                      "|2 (file line 5) - Title number · read: 5, expected: 2",
+                                      "|5 (file line 6) - Timecode · wrong separator, expected ','",
+                                      "|5 (file line 6) - Text line · unexpected end of file",
+                                      "title 2"}));
+    QVERIFY(r.complete);
+    QVERIFY(r.warned);
+
+    // The block's empty line after the time code closes a title without
+    // text: nothing is missing.
+    Capture closed;
+    const SrtReadResult s = closed.reader.readData("1\n00:00:01,000 --> 00:00:02,000\n\n");
+    QCOMPARE(closed.problems, QStringList());
+    QVERIFY(!s.warned);
+
+    // Cut after the number of a title whose first line is too wide.
+    Capture wide;
+    wide.reader.setWidestLines(&widest, width, width, 1918);
+    wide.reader.readData("1\n00:00:01,000 --> 00:00:02,000\n" + QByteArray(30, 'w') + "\n\n2");
+    QCOMPARE(wide.problems, (QStringList{"|1 - Line is too wide",
+                                         "|2 (file line 5) - Timecode · unexpected empty line"}));
 }
 
 // Random bytes, some shaped like SubRip lines: every result stays coherent.
 void TstSrtReader::randomBytes()
 {
     QRandomGenerator rng(20240611);
-    const QByteArray pieces[] = {"1\n", "2\n", "\n", "\r\n", "00:00:01,000 --> 00:00:02,000\n", "<i>", "</b>",
+    const QByteArray pieces[] = {"1\n", "2\n", "\n", "\r\n", "\r", "00:00:01,000 --> 00:00:02,000\n", "<i>", "</b>",
                                  "\xef\xbb\xbf", "\xc3", QByteArray(1, '\0'), "text"};
     for (int run = 0; run < 300; ++run) {
         QByteArray bytes;

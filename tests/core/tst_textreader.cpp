@@ -34,6 +34,15 @@ struct Capture
     }
 };
 
+// Lines of bytes that hold no byte-order mark and are not UTF-8: a line
+// ends at LF, at CR LF after any CRs, or at a lone CR.
+int referenceLineCount(const QByteArray &bytes)
+{
+    QString ends = QString::fromLatin1(bytes);
+    ends.replace(QRegularExpression(QStringLiteral("\r+\n")), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return int(ends.count(u'\n')) + (ends.isEmpty() || ends.endsWith(u'\n') ? 0 : 1);
+}
+
 // One pixel per character in both fonts: widths the test can reckon.
 int charWidth(const QString &text) { return int(text.size()); }
 
@@ -47,6 +56,8 @@ private slots:
     void titles_data();
     void titles();
     void sameTitlesInBothEncodings();
+    void realFiles_data();
+    void realFiles();
     void emptyFileHasOneLinePerTitle();
     void sectionDoesNotReachNextFile();
     void unreadableFile();
@@ -87,13 +98,22 @@ void TstTextReader::titles_data()
         << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n") << QList<QStringList>{{"café"}} << 1;
     QTest::newRow("last line without line feed")
         << QByteArray("one\ntwo") << QList<QStringList>{{"one"}, {"two"}} << 1;
-    QTest::newRow("trailing carriage return is no line")
-        << QByteArray("one\n\r") << QList<QStringList>{{"one"}} << 1;
-    // As a text-mode read sees it: no line feed, one line, the returns gone.
+    // A lone carriage return ends a line, as in files from old Mac editors.
+    QTest::newRow("carriage return after the last line feed")
+        << QByteArray("one\n\r") << QList<QStringList>{{"one"}, {""}} << 1;
     QTest::newRow("carriage returns only")
-        << QByteArray("one\rtwo\r") << QList<QStringList>{{"onetwo"}} << 1;
+        << QByteArray("one\rtwo\r") << QList<QStringList>{{"one"}, {"two"}} << 1;
+    QTest::newRow("cr cr lf is one line end")
+        << QByteArray("one\r\r\ntwo\r\r\n") << QList<QStringList>{{"one"}, {"two"}} << 1;
     QTest::newRow("bad utf8 replaced")
-        << QByteArray("\xC3(\n") << QList<QStringList>{{QString(QChar(0xFFFD)) + "("}} << 1;
+        << QByteArray("\xEF\xBB\xBF\xC3(\n") << QList<QStringList>{{QString(QChar(0xFFFD)) + "("}} << 1;
+    // Without a mark, bytes that are not UTF-8 are code page 1252.
+    QTest::newRow("not utf8 without a mark")
+        << QByteArray("\xC3(\n") << QList<QStringList>{{QString::fromUtf8("Ã(")}} << 1;
+    QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << QList<QStringList>{} << 1;
+    QTest::newRow("utf-16 le")
+        << QByteArray("\xFF\xFE" "a\0\\\0\xE9\0\r\0\n\0b\0", 14)
+        << QList<QStringList>{{"a", QString::fromUtf8("é")}, {"b"}} << 2;
 }
 
 void TstTextReader::titles()
@@ -137,8 +157,8 @@ void TstTextReader::sameTitlesInBothEncodings()
     QVERIFY(u.opened && l.opened);
     QCOMPARE(utf8.events.first(), QString("start 1 3"));
     QCOMPARE(latin1.events.first(), QString("start 0 3"));
-    QVERIFY(u.utf8);
-    QVERIFY(!l.utf8);
+    QVERIFY(u.utf8());
+    QVERIFY(!l.utf8());
     QCOMPARE(utf8.titles.size(), 3);
     QCOMPARE(latin1.titles.size(), 3);
     for (int k = 0; k < 3; ++k) {
@@ -148,6 +168,54 @@ void TstTextReader::sameTitlesInBothEncodings()
     QCOMPARE(utf8.titles.at(0).grid, (QStringList{"café", "crème brûlée"}));
     QCOMPARE(utf8.titles.at(1).grid, QStringList{"<i>Déjà vu</i>"});
     QCOMPARE(utf8.titles.at(2).grid, QStringList{"<i>Naïve</i>"});
+}
+
+// Files as they come from the world: UTF-8 without a mark, Windows files
+// in code page 1252, lines ended by carriage returns alone, a file that is
+// only a byte-order mark.
+void TstTextReader::realFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QList<QStringList>>("grid");
+
+    QTest::newRow("arabic and greek without a mark")
+        << "txt_utf8_arabic_no_bom.txt" << "UTF-8"
+        << QList<QStringList>{{QString::fromUtf8("مرحبا بالعالم"), QString::fromUtf8("سطر ثانٍ")},
+                              {QString::fromUtf8("Καλημέρα κόσμε")}};
+    QTest::newRow("only a dash beyond ascii")
+        << "txt_utf8_dash_only.txt" << "UTF-8"
+        << QList<QStringList>{{QString::fromUtf8("Wait — what?")}, {"Nothing else here"}};
+    QTest::newRow("coeur in code page 1252")
+        << "txt_cp1252_coeur.txt" << "ANSI"
+        << QList<QStringList>{{QString::fromUtf8("Le cœur a ses raisons"), QString::fromUtf8("que la raison ne connaît point…")},
+                              {QString::fromUtf8("« Chère », dit-il – € 20")}};
+    QTest::newRow("carriage returns alone")
+        << "txt_cr_only_line_ends.txt" << "ANSI"
+        << QList<QStringList>{{"One"}, {"Two", "second line"}, {""}, {"Four"}};
+    QTest::newRow("byte-order mark only") << "txt_bom_only.txt" << "UTF-8 BOM" << QList<QStringList>{};
+}
+
+void TstTextReader::realFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, encoding);
+    QFETCH(QList<QStringList>, grid);
+
+    TextReader reader;
+    Capture got;
+    got.attach(reader);
+    const TextReadResult result = reader.readFile(kData + "/" + file);
+    QVERIFY(result.opened);
+    QCOMPARE(titleEncodingName(result.encoding), encoding);
+    QCOMPARE(got.events.first(), QStringLiteral("start %1 %2").arg(result.utf8()).arg(grid.size()));
+    QCOMPARE(result.totalLines, int(grid.size()));
+    QCOMPARE(result.titles, int(grid.size()));
+    QCOMPARE(got.progress.size(), grid.size());
+    QList<QStringList> read;
+    for (const TextTitle &t : got.titles)
+        read << t.grid;
+    QCOMPARE(read, grid);
 }
 
 void TstTextReader::emptyFileHasOneLinePerTitle()
@@ -164,9 +232,9 @@ void TstTextReader::emptyFileHasOneLinePerTitle()
     QVERIFY(got.progress.isEmpty());
     QCOMPARE(got.events, QStringList{"start 0 0"});
 
-    // A file of only carriage returns reads as empty too.
+    // A file of only carriage returns is as many empty titles.
     QCOMPARE(reader.readData("\r\r\r").linesPerTitle, 1);
-    QCOMPARE(reader.readData("\r\r\r").titles, 0);
+    QCOMPARE(reader.readData("\r\r\r").titles, 3);
 }
 
 void TstTextReader::sectionDoesNotReachNextFile()
@@ -281,12 +349,12 @@ void TstTextReader::hostileInput_data()
     QRandomGenerator gen(20240601);
     for (char &c : random)
         c = char(gen.bounded(256));
-    QTest::newRow("random bytes") << random << int(random.count('\n') + (random.endsWith('\n') ? 0 : 1));
+    QTest::newRow("random bytes") << random << referenceLineCount(random);
 
     QTest::newRow("one line of 100000 characters") << QByteArray(100000, 'x') << 1;
     QTest::newRow("100000 backslashes") << QByteArray(100000, '\\') << 1;
     QTest::newRow("100000 open tags") << QByteArray("<i>").repeated(33000) << 1;
-    QTest::newRow("100000 carriage-return lines") << QByteArray("title\\two\r").repeated(100000) << 1;
+    QTest::newRow("100000 carriage-return lines") << QByteArray("title\\two\r").repeated(100000) << 100000;
 
     QByteArray many;
     for (int k = 1; k <= 100000; ++k)

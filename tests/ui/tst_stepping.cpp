@@ -318,14 +318,17 @@ void tst_stepping::badFiles_data()
     QRandomGenerator gen(7);
     for (char &c : random)
         c = char(gen.bounded(256));
-    int randomLines = int(random.count('\n')) + (random.endsWith('\n') ? 0 : 1);
+    // Line ends as the reader takes them: LF, CR LF after any CRs, a lone CR.
+    QString ends = QString::fromLatin1(random);
+    ends.replace(QRegularExpression("\r+\n"), "\n").replace('\r', '\n');
+    int randomLines = int(ends.count('\n')) + (ends.endsWith('\n') ? 0 : 1);
     QByteArray many;
     for (int i = 0; i < 100000; ++i)
         many += "Title number " + QByteArray::number(i) + "\n";
     QTest::newRow("empty file") << QByteArray() << 0 << 1;
     QTest::newRow("random bytes") << random << randomLines << -1;
     QTest::newRow("one line of 100,000 characters") << QByteArray(100000, 'w') << 1 << 1;
-    QTest::newRow("CR-only line ends") << QByteArray("one\rtwo\rthree\r") << 1 << 1;
+    QTest::newRow("CR-only line ends") << QByteArray("one\rtwo\rthree\r") << 3 << 1;
     QTest::newRow("100,000 lines") << many << 100000 << 1;
 }
 
