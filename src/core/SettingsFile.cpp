@@ -4,6 +4,7 @@
 
 #include "SettingsKeys.h"
 #include "SidePath.h"
+#include "TextLines.h"
 #include "TitleLine.h"
 
 #include <QFile>
@@ -165,17 +166,13 @@ SettingsReadResult parseSettings(const QByteArray &content, const SettingsValues
     r.values = current;
     // Its own line former: tags a title file left open never reach a setting.
     TitleLineForm former;
-    // as a text-mode read gives it, so CR LF and LF files read alike
-    QByteArray text = content;
-    text.replace('\r', QByteArray());
-    qsizetype iFrom = 0;
+    // Lines end at LF, CR LF or a lone CR, as in the title files.
+    const QString sText = QString::fromUtf8(content);
+    TextLines lines(sText);
+    QStringView raw;
     int iLine = 0;
-    while (iFrom < text.size()) {
-        qsizetype iEnd = text.indexOf('\n', iFrom);
-        if (iEnd < 0)
-            iEnd = text.size();
-        const QString sLine = former.form(QString::fromUtf8(text.constData() + iFrom, iEnd - iFrom));
-        iFrom = iEnd + 1;
+    while (lines.next(&raw)) {
+        const QString sLine = former.form(raw.toString());
         ++iLine;
         if (sLine.isEmpty())
             continue;
@@ -195,7 +192,8 @@ bool readSettingsFile(const QString &sPath, const SettingsValues &current,
                       const SettingsContext &ctx, SettingsReadResult *pResult, QString *pError)
 {
     QFile oConf(sPath);
-    if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Not in text mode: it would drop the carriage returns that end lines.
+    if (!oConf.open(QIODevice::ReadOnly)) {
         if (pError)
             *pError = oConf.errorString();
         return false;

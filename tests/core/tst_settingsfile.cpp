@@ -181,7 +181,9 @@ void TestSettingsFile::reader_data()
                                         << 0 << "Grid-H" << "160";
     QTest::newRow("tabs") << QByteArray("\tGrid-H\t=\t170\t' x") << 0 << "Grid-H" << "170";
     QTest::newRow("crlf") << QByteArray("Grid-H=171\r\n") << 0 << "Grid-H" << "171";
-    QTest::newRow("lone cr dropped") << QByteArray("Grid-\rH=17\r2") << 0 << "Grid-H" << "172";
+    // an old Mac editor's lone CR ends a line too
+    QTest::newRow("lone cr ends a line") << QByteArray("Lang=1\rGrid-H=172\r") << 0 << "Grid-H" << "172";
+    QTest::newRow("cr cr lf") << QByteArray("Lang=1\r\r\nGrid-H=173") << 0 << "Grid-H" << "173";
     QTest::newRow("key case") << QByteArray("grid-h=99") << 0 << "Grid-H" << "160";
     QTest::newRow("last of two") << QByteArray("Grid-H=1\nGrid-H=2") << 0 << "Grid-H" << "2";
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFLang=1") << 0 << "Lang" << "1";
