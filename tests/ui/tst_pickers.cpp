@@ -157,17 +157,22 @@ QLineEdit *fNameLine(diaFileSkin *pick)
     return pick->diaFile->findChild<QLineEdit *>("fileNameEdit");
 }
 
+// The window made the active one and a widget in it given the focus at once,
+// with no event handled between, so that no other test's window on the
+// shared screen takes it away first.
+bool fFocus(QWidget *w)
+{
+    QApplication::setActiveWindow(w->window());
+    w->setFocus();
+    return w->hasFocus();
+}
+
 // A name typed into the name line, which has the focus as it does while the
 // operator types (without it the toolkit puts a selected file's bare name there).
 bool fNameType(diaFileSkin *pick, const QString &sText)
 {
-    QWidget *window = pick->window();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
     QLineEdit *edit = fNameLine(pick);
-    edit->setFocus();
-    if (!QTest::qWaitFor([edit]() { return edit->hasFocus(); }))
+    if (!fFocus(edit))
         return false;
     edit->setText(sText);
     return true;
@@ -650,12 +655,8 @@ void tst_pickers::fileChangesNothing()
     }
     QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
     // Through the window, as a real key comes, so that the view's shortcuts see it.
-    QWidget *window = pick->window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    view->setFocus();
-    QTRY_VERIFY(view->hasFocus());
-    QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+    QVERIFY(fFocus(view));
+    QTest::keyClick(pick->window()->windowHandle(), Qt::Key_Delete);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.seen, QStringList());
     QVERIFY(QFile::exists(folder.dir.filePath("a.srt")));
