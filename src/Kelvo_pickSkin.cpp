@@ -2,6 +2,7 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaSkin.h"
+#include "Kelvo_messSkin.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -16,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -371,15 +374,120 @@ void diaFontSkin::mouseMoveEvent(QMouseEvent *event)
     fPickDrag(event, iM);
 }
 
+// ---------------------------------------------------------------- file dialog
+
+diaFileC::diaFileC(QWidget *parent, const QString &sFilt)
+    : QFileDialog(parent, QString(), QString(), sFilt)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    // Nothing is deleted, renamed or moved from the picker, and none of the
+    // toolkit's questions about it come up in front of the audience.
+    setOption(QFileDialog::ReadOnly);
+    // A recent folder that has gone (a card taken out) would bring up the
+    // toolkit's own "not found" box when chosen from the folder list.
+    QStringList sKept;
+    for (const QString &sFold : history())
+        if (QFileInfo(sFold).isDir())
+            sKept << sFold;
+    setHistory(sKept);
+
+    // The names are judged for opening one existing file.
+    setFileMode(QFileDialog::ExistingFile);
+    setAcceptMode(QFileDialog::AcceptOpen);
+
+    texFileName = findChild<QLineEdit *>("fileNameEdit");
+    // After the toolkit's own judgement of the typed name, which this
+    // connection follows.
+    if (texFileName)
+        connect(texFileName, &QLineEdit::textChanged, this, &diaFileC::fFileOkok);
+    fFileButt();
+}
+
+QPushButton *diaFileC::fFileButt()
+{
+    // The toolkit makes its buttons anew whenever the accept mode is set.
+    if (!butFileOkok) {
+        butFileOkok = fDialButt(this, QDialogButtonBox::AcceptRole);
+        if (butFileOkok)
+            butFileOkok->installEventFilter(this);
+    }
+    return butFileOkok;
+}
+
+QString diaFileC::fFilePath(const QString &sTyped) const
+{
+    const QDir shown = directory();
+    // "~" is the home folder, as in the toolkit, unless the folder shown
+    // holds a name that starts with it.
+    if ((sTyped == "~" || sTyped.startsWith("~/")) && !QFileInfo::exists(shown.filePath(sTyped)))
+        return QDir::cleanPath(QDir::homePath() + sTyped.mid(1));
+    return QDir::cleanPath(shown.absoluteFilePath(sTyped));
+}
+
+void diaFileC::accept()
+{
+    QString sTyped = texFileName ? texFileName->text() : QString();
+    if (sTyped.isEmpty()) {
+        // Nothing typed: the file selected in the list, if any.
+        const QStringList sSel = selectedFiles();
+        if (sSel.size() != 1)
+            return;
+        sTyped = sSel.first();
+    }
+    const QString sPath = fFilePath(sTyped);
+    const QFileInfo info(sPath);
+    if (info.isDir()) {
+        setDirectory(sPath);
+        if (texFileName)
+            texFileName->clear();
+        return;
+    }
+    if (!info.isFile()) {
+        const QPointer<diaFileC> self(this);
+        emit sFileMiss(sPath);
+        // Back in the name line, the name ready to be put right.
+        if (self && texFileName && isVisible()) {
+            texFileName->setFocus();
+            texFileName->selectAll();
+        }
+        return;
+    }
+    emit filesSelected(QStringList(sPath));
+    emit fileSelected(sPath);
+    QDialog::accept();
+}
+
+void diaFileC::fFileOkok()
+{
+    // The toolkit reads a name with a double quote as a list of quoted names
+    // and greys the button for it; such a name is judged here as one name.
+    QPushButton *ok = fFileButt();
+    if (!texFileName || !ok || !texFileName->text().contains(QLatin1Char('"')))
+        return;
+    const QFileInfo info(fFilePath(texFileName->text()));
+    const bool bOk = info.isFile() || info.isDir();
+    if (ok->isEnabled() != bOk)
+        ok->setEnabled(bOk);
+}
+
+bool diaFileC::eventFilter(QObject *watched, QEvent *event)
+{
+    // The toolkit judges the name again whenever the folder or the selection
+    // changes: have the last word.
+    if (event->type() == QEvent::EnabledChange && watched == butFileOkok)
+        fFileOkok();
+    return QFileDialog::eventFilter(watched, event);
+}
+
 // ---------------------------------------------------------------- file
 
 diaFileSkin::diaFileSkin(QWidget *parent, QFrame *bar, const QString &title,
-                         const QString &sFold, const QString &sName, const QString &sType)
-    : pickSkin(parent, bar, title, 642, 307, fStylFram())
+                         const QString &sFold, const QString &sName, const QString &sType,
+                         const QString &sMiss, const QString &sOkok)
+    : pickSkin(parent, bar, title, 642, 307, fStylFram()), sMissMess(sMiss), sMissOkok(sOkok)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    diaFile = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
-    diaFile->setOption(QFileDialog::DontUseNativeDialog);
+    diaFile = new diaFileC(this, "Supported (*.srt *.txt)");
     fDialEmbe(diaFile);
     // Always the working folder, whatever folder the toolkit remembers.
     diaFile->setDirectory(QDir::currentPath());
@@ -389,11 +497,10 @@ diaFileSkin::diaFileSkin(QWidget *parent, QFrame *bar, const QString &title,
     diaFile->setLabelText(QFileDialog::Accept, "Ouvrir");
     diaFile->setLabelText(QFileDialog::Reject, "Abandon");
     diaFile->setSizeGripEnabled(false);
-    diaFile->setFileMode(QFileDialog::ExistingFile);
     diaFile->setViewMode(QFileDialog::Detail);
-    diaFile->setAcceptMode(QFileDialog::AcceptOpen);
     diaFile->setFixedHeight(276);
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
+    connect(diaFile, &diaFileC::sFileMiss, this, &diaFileSkin::fFileMiss);
 
     fButtPair(diaFile, kStylPair);
     // The dialog puts its accept label (or "&Open" on a folder) back on the
@@ -433,6 +540,13 @@ void diaFileSkin::fFileGet(const QString &sFile)
 {
     if (fPickEnd())
         emit sFileGet(sFile);
+}
+
+void diaFileSkin::fFileMiss(const QString &sPath)
+{
+    // The program's own notice beside the bar; the picker stays open.
+    messSkin box;
+    box.fMess(parWin, parMen, sMissMess + "|" + sPath, sMissOkok, "");
 }
 
 QDialog *diaFileSkin::fDial() const { return diaFile; }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QFileDialog>
 #include <QFont>
 #include <QFrame>
+#include <QPointer>
+#include <QPushButton>
 
 class QColorDialog;
 class QDialog;
-class QFileDialog;
 class QFontDialog;
 class QLabel;
-class QPushButton;
+class QLineEdit;
 
 // Shared frame of the colour, font and file pickers: a dark frameless panel
 // on the background with a title line and a close button, dragged by its
@@ -89,23 +91,56 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 };
 
+// The file picker's dialog: the toolkit's own (non-native) form, read-only,
+// that judges the name in its name line itself. The name is taken as it is
+// typed (quotes and all: one name, not the toolkit's quoted list), relative
+// to the folder shown; a folder name goes into that folder; a name that is
+// no file is reported by sFileMiss, never by a box of the toolkit's own.
+class diaFileC : public QFileDialog
+{
+    Q_OBJECT
+public:
+    diaFileC(QWidget *parent, const QString &sFilt);
+
+    QString fFilePath(const QString &sTyped) const; // the typed name as a full path
+
+signals:
+    void sFileMiss(QString); // accepted with a name that is no file: its full path
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPushButton *fFileButt(); // the accept button as it is now
+    void fFileOkok();         // the accept button for a name with quotes
+    QLineEdit *texFileName = nullptr;  // the name line
+    QPointer<QPushButton> butFileOkok; // the accept button
+};
+
 // Title file picker: lists folders and .srt and .txt files of the working
-// folder and hands back the full path of an existing file. Deletes itself
-// when it closes.
+// folder and hands back the full path of an existing file. A typed name that
+// is no file is reported in the program's message box (sMiss, then the path
+// on a second line; its button sOkok) and the picker stays open. Deletes
+// itself when it closes.
 class diaFileSkin : public pickSkin
 {
     Q_OBJECT
 public:
     diaFileSkin(QWidget *parent, QFrame *bar, const QString &title, const QString &sFold,
-                const QString &sName, const QString &sType);
+                const QString &sName, const QString &sType, const QString &sMiss,
+                const QString &sOkok);
 
-    QFileDialog *diaFile;
+    diaFileC *diaFile;
 
 signals:
     void sFileGet(QString);
 
 public slots:
     void fFileGet(const QString &sFile);
+    void fFileMiss(const QString &sPath);
 
 protected:
     QDialog *fDial() const override;
@@ -114,4 +149,6 @@ protected:
 
 private:
     QPushButton *butFileOkok = nullptr; // the dialog's accept button, kept reading "Confirm"
+    QString sMissMess;                  // "File not found:" in the interface language
+    QString sMissOkok;                  // the button of that notice
 };

@@ -33,7 +33,8 @@ void winMain::fFileDial()
     }
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"),
-                              fL("diaFileName"), fL("diaFileType"));
+                              fL("diaFileName"), fL("diaFileType"), fL("msgFileNotFound"),
+                              fL("butOkOk"));
     connect(diaFile, &diaFileSkin::sFileGet, this, &winMain::fFileDialRepo);
     connect(diaFile, &diaFileSkin::sClosed, this, &winMain::fFileDialCanc);
 }

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, builds, then starts the program
-# ("run") or runs the whole test suite under a virtual 1920x1080 display
-# ("test"). Works as root and through sudo.
+# Installs what is missing on Debian 12, then either builds the program and
+# starts it on the desktop ("run"), or builds everything and runs the whole
+# test suite under a virtual 1920x1080 display ("test"). Works as root and
+# through sudo.
 set -euo pipefail
 
 mode=${1:-run}
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-          xvfb xauth openbox xdotool imagemagick x11-utils)
+case "$mode" in
+run|test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
-    packages+=(clang libclang-rt-14-dev ffmpeg python3-srt)
+    # The virtual display and what drives and checks the real program on
+    # it; the fuzzing compiler; the peers of the benchmarks.
+    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils
+               clang libclang-rt-14-dev ffmpeg python3-srt)
 fi
 
 missing=()
@@ -27,24 +38,25 @@ fi
 
 jobs=$(nproc)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$jobs"
 
 case "$mode" in
 run)
-    if [ -n "${DISPLAY:-}" ]; then
-        exec "$build/kelvo"
+    # The program alone; the tests, benchmarks and fuzz targets are for "test".
+    cmake --build "$build" -j "$jobs" --target kelvo
+    # The program is for a screen someone looks at: on a hidden virtual
+    # screen, with no window manager, nothing could be seen or driven.
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "No display: run it from a desktop session, or see the test command" \
+             "(bash tools/setup.sh test). The program is built as $build/kelvo." >&2
+        exit 1
     fi
-    # No display: start the program on a virtual one.
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/kelvo"
+    exec "$build/kelvo"
     ;;
 test)
+    cmake --build "$build" -j "$jobs"
     # Widget tests share one virtual screen; the end-to-end tests start
     # their own, with a window manager.
     xvfb-run -a -s "-screen 0 1920x1080x24" \
         ctest --test-dir "$build" --output-on-failure -j "$jobs"
-    ;;
-*)
-    echo "usage: $0 run|test" >&2
-    exit 2
     ;;
 esac

@@ -171,6 +171,8 @@ const Entry kEnglish[] = {
         {"msgConfWriteFail", "Can't write settings file:"},
         // the failed log write at quit
         {"msgFlogWriteFail", "Can't write log file:"},
+        // a typed name in the file picker that is no file, beside its path
+        {"msgFileNotFound", "File not found:"},
 };
 
 QByteArray withHeader(const QByteArray &body)

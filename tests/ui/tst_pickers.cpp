@@ -1,6 +1,7 @@
 // The colour, font and file pickers: placement beside the control bar, what
 // each hands back, the file filter, the ways of closing, drag and keys.
 #include "Kelvo_diaSkin.h"
+#include "Kelvo_messSkin.h"
 #include "Kelvo_pickSkin.h"
 #include "kelvo_uitest.h"
 
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -26,6 +28,12 @@ using kelvotest::Stage;
 
 enum Kind { Colo, Font, File };
 
+diaFileSkin *fFileMake(Stage &stage, const QString &title = "Open")
+{
+    return new diaFileSkin(&stage.back, stage.bar, title, "Folder", "File", "Type",
+                           "File not found:", "OK");
+}
+
 pickSkin *fMake(Kind kind, Stage &stage)
 {
     switch (kind) {
@@ -36,8 +44,7 @@ pickSkin *fMake(Kind kind, Stage &stage)
     case File:
         break;
     }
-    return new diaFileSkin(&stage.back, stage.bar, "Open title file...", "Folder", "File",
-                           "Type");
+    return fFileMake(stage, "Open title file...");
 }
 
 QDialog *fDialOf(pickSkin *pick)
@@ -115,6 +122,63 @@ QStringList fListed(QFileDialog *dial)
     names.sort();
     return names;
 }
+
+// Any box of the toolkit's own that comes up: noted, and closed at once so
+// that a test that sees one fails instead of hanging.
+class ToolkitBoxes : public QObject
+{
+public:
+    QStringList seen;
+    ToolkitBoxes() { qApp->installEventFilter(this); }
+    ~ToolkitBoxes() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                seen << box->text();
+                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+            }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void fTouch(const QString &sPath)
+{
+    QDir().mkpath(QFileInfo(sPath).path());
+    QFile f(sPath);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("1\n");
+}
+
+QLineEdit *fNameLine(diaFileSkin *pick)
+{
+    return pick->diaFile->findChild<QLineEdit *>("fileNameEdit");
+}
+
+// The window made the active one and a widget in it given the focus at once,
+// with no event handled between, so that no other test's window on the
+// shared screen takes it away first.
+bool fFocus(QWidget *w)
+{
+    QApplication::setActiveWindow(w->window());
+    w->setFocus();
+    return w->hasFocus();
+}
+
+// A name typed into the name line, which has the focus as it does while the
+// operator types (without it the toolkit puts a selected file's bare name there).
+bool fNameType(diaFileSkin *pick, const QString &sText)
+{
+    QLineEdit *edit = fNameLine(pick);
+    if (!fFocus(edit))
+        return false;
+    edit->setText(sText);
+    return true;
+}
+
+QString fCanon(const QString &sPath) { return QFileInfo(sPath).canonicalFilePath(); }
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -135,6 +199,12 @@ private slots:
     void fileChoice_data();
     void fileChoice();
     void fileRefusesMissingAndEntersFolders();
+    void fileTypedName_data();
+    void fileTypedName();
+    void fileMissingName_data();
+    void fileMissingName();
+    void fileListDoubleClick();
+    void fileChangesNothing();
     void endings_data();
     void endings();
     void keysPassedOn_data();
@@ -309,8 +379,7 @@ void tst_pickers::fileLooks()
 {
     Folder folder;
     Stage stage;
-    QPointer<diaFileSkin> pick =
-        new diaFileSkin(&stage.back, stage.bar, "Open title file...", "Folder", "File", "Type");
+    QPointer<diaFileSkin> pick = fFileMake(stage, "Open title file...");
     QFileDialog *dial = pick->diaFile;
     QCOMPARE(pick->labTitl->text(), QString("Open title file..."));
     QVERIFY(dial->testOption(QFileDialog::DontUseNativeDialog));
@@ -346,13 +415,11 @@ void tst_pickers::fileListsTitleFilesOnly()
     Stage stage;
     // A picker that went elsewhere does not change where the next one starts.
     {
-        QPointer<diaFileSkin> first = new diaFileSkin(&stage.back, stage.bar, "Open", "Folder",
-                                                      "File", "Type");
+        QPointer<diaFileSkin> first = fFileMake(stage);
         first->diaFile->setDirectory(QDir::homePath());
         delete first;
     }
-    QPointer<diaFileSkin> pick =
-        new diaFileSkin(&stage.back, stage.bar, "Open", "Folder", "File", "Type");
+    QPointer<diaFileSkin> pick = fFileMake(stage);
     QCOMPARE(QFileInfo(pick->diaFile->directory().absolutePath()).canonicalFilePath(),
              QFileInfo(folder.dir.path()).canonicalFilePath());
     // Folders to move about in, and the title files whatever the case of their suffix.
@@ -373,8 +440,7 @@ void tst_pickers::fileChoice()
     QFETCH(QString, typed);
     Folder folder;
     Stage stage;
-    QPointer<diaFileSkin> pick =
-        new diaFileSkin(&stage.back, stage.bar, "Open", "Folder", "File", "Type");
+    QPointer<diaFileSkin> pick = fFileMake(stage);
     Spies spies(pick);
     pick->diaFile->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
     QPushButton *ok = fRole(pick->diaFile, QDialogButtonBox::AcceptRole);
@@ -396,8 +462,7 @@ void tst_pickers::fileRefusesMissingAndEntersFolders()
 {
     Folder folder;
     Stage stage;
-    QPointer<diaFileSkin> pick =
-        new diaFileSkin(&stage.back, stage.bar, "Open", "Folder", "File", "Type");
+    QPointer<diaFileSkin> pick = fFileMake(stage);
     Spies spies(pick);
     QLineEdit *edit = pick->diaFile->findChild<QLineEdit *>("fileNameEdit");
     QPushButton *ok = fRole(pick->diaFile, QDialogButtonBox::AcceptRole);
@@ -407,7 +472,7 @@ void tst_pickers::fileRefusesMissingAndEntersFolders()
     QTRY_VERIFY(!ok->isEnabled());
     ok->click();
     QVERIFY(pick->isVisible());
-    // Return in the name line still tries; the toolkit says the file is not there.
+    // Return in the name line still tries; the program's own box says the file is not there.
     bool notice = false;
     kelvotest::fAnswerModal("OK", nullptr, [&notice](QWidget *) { notice = true; });
     QTest::keyClick(edit, Qt::Key_Return);
@@ -423,6 +488,191 @@ void tst_pickers::fileRefusesMissingAndEntersFolders()
     QVERIFY(pick->isVisible());
     QCOMPARE(spies.closed.count(), 0);
     QCOMPARE(spies.chosen->count(), 0);
+    delete pick;
+}
+
+void tst_pickers::fileTypedName_data()
+{
+    // shown: the folder the picker shows; typed: "@" stands for the title
+    // folder's full path; chosen: the file handed back ("~" the home
+    // folder), or entered: the folder gone into ("." the title folder).
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("entered");
+    QTest::newRow("quote in the name") << "" << "say \"hi\".srt" << "say \"hi\".srt" << "";
+    QTest::newRow("quoted names are one name")
+        << "" << "\"a.srt\" \"b.txt\"" << "\"a.srt\" \"b.txt\"" << "";
+    QTest::newRow("relative to the folder shown") << "sub" << "inner.srt" << "sub/inner.srt" << "";
+    QTest::newRow("up from the folder shown") << "sub" << "../b.txt" << "b.txt" << "";
+    QTest::newRow("full path") << "sub" << "@/a.srt" << "a.srt" << "";
+    QTest::newRow("home folder") << "" << "~/kelvo_home.srt" << "~/kelvo_home.srt" << "";
+    QTest::newRow("folder with a quote") << "" << "my \"docs\"" << "" << "my \"docs\"";
+    QTest::newRow("parent folder") << "sub" << ".." << "" << ".";
+}
+
+void tst_pickers::fileTypedName()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, entered);
+    Folder folder;
+    for (const char *name : {"say \"hi\".srt", "\"a.srt\" \"b.txt\"", "sub/inner.srt"})
+        fTouch(folder.dir.filePath(name));
+    QDir(folder.dir.path()).mkdir("my \"docs\"");
+    const QString home = QDir::homePath() + "/kelvo_home.srt";
+    fTouch(home);
+    const auto fWhere = [&](const QString &s) {
+        return s.startsWith("~/") ? QDir::homePath() + s.mid(1) : folder.dir.filePath(s);
+    };
+
+    Stage stage;
+    ToolkitBoxes boxes;
+    QPointer<diaFileSkin> pick = fFileMake(stage);
+    Spies spies(pick);
+    if (!shown.isEmpty())
+        pick->diaFile->setDirectory(folder.dir.filePath(shown));
+    if (typed.startsWith("@"))
+        typed = folder.dir.path() + typed.mid(1);
+    QVERIFY(fNameType(pick, typed));
+    QPushButton *ok = fRole(pick->diaFile, QDialogButtonBox::AcceptRole);
+    QTRY_VERIFY(ok->isEnabled());
+    ok->click();
+
+    QCOMPARE(boxes.seen, QStringList());
+    QCOMPARE(spies.closed.count(), 0);
+    if (!chosen.isEmpty()) {
+        QCOMPARE(spies.chosen->count(), 1);
+        const QString path = spies.chosen->at(0).at(0).toString();
+        QVERIFY(QFileInfo(path).isAbsolute());
+        QCOMPARE(path, QDir::cleanPath(path));
+        QCOMPARE(fCanon(path), fCanon(fWhere(chosen)));
+        QTRY_VERIFY(pick.isNull());
+    } else {
+        QCOMPARE(spies.chosen->count(), 0);
+        QTRY_COMPARE(fCanon(pick->diaFile->directory().absolutePath()),
+                     fCanon(folder.dir.filePath(entered)));
+        QCOMPARE(fNameLine(pick)->text(), QString());
+        QVERIFY(pick->isVisible());
+        delete pick;
+    }
+    QFile::remove(home);
+}
+
+void tst_pickers::fileMissingName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("not there") << "missing.srt";
+    // a.srt is there; the name with its quotes is not.
+    QTest::newRow("quoted name") << "\"a.srt\"";
+    QTest::newRow("quote inside") << "x\"y.srt";
+    QTest::newRow("folder not there") << "nowhere/a.srt";
+}
+
+void tst_pickers::fileMissingName()
+{
+    QFETCH(QString, typed);
+    Folder folder;
+    Stage stage;
+    ToolkitBoxes boxes;
+    QPointer<diaFileSkin> pick = fFileMake(stage);
+    Spies spies(pick);
+    QLineEdit *edit = fNameLine(pick);
+    QVERIFY(fNameType(pick, typed));
+    QTRY_VERIFY(!fRole(pick->diaFile, QDialogButtonBox::AcceptRole)->isEnabled());
+
+    // The program's own box, on the background beside the bar, names the file.
+    bool skinned = false;
+    QWidget *owner = nullptr;
+    QString text;
+    QPointer<QTimer> poll = kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *w) {
+        if (auto *box = qobject_cast<messSkin *>(w)) {
+            skinned = true;
+            owner = box->parentWidget();
+            text = box->labMess->text();
+        }
+    });
+    QTest::keyClick(edit, Qt::Key_Return);
+    delete poll;
+    QVERIFY(skinned);
+    QCOMPARE(owner, &stage.back);
+    QCOMPARE(text, "File not found:\n" + QDir::cleanPath(folder.dir.filePath(typed)));
+    QCOMPARE(boxes.seen, QStringList());
+
+    // The picker stays, with the name as typed, to be put right.
+    QVERIFY(pick->isVisible());
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 0);
+    delete pick;
+}
+
+void tst_pickers::fileListDoubleClick()
+{
+    // A file chosen in the list, by its whole name, however the name line was left.
+    Folder folder;
+    fTouch(folder.dir.filePath("say \"hi\".srt"));
+    Stage stage;
+    ToolkitBoxes boxes;
+    QPointer<diaFileSkin> pick = fFileMake(stage);
+    Spies spies(pick);
+    QVERIFY(fNameType(pick, "b.t"));
+    auto *view = pick->diaFile->findChild<QTreeView *>("treeView");
+    QTRY_VERIFY(fListed(pick->diaFile).contains("say \"hi\".srt"));
+    QModelIndex item;
+    const QModelIndex root = view->rootIndex();
+    for (int i = 0; i < view->model()->rowCount(root); ++i)
+        if (view->model()->index(i, 0, root).data().toString() == "say \"hi\".srt")
+            item = view->model()->index(i, 0, root);
+    view->scrollTo(item);
+    const QPoint at = view->visualRect(item).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(spies.chosen->count(), 1);
+    QCOMPARE(fCanon(spies.chosen->at(0).at(0).toString()),
+             fCanon(folder.dir.filePath("say \"hi\".srt")));
+    QCOMPARE(boxes.seen, QStringList());
+    QCOMPARE(spies.closed.count(), 0);
+}
+
+void tst_pickers::fileChangesNothing()
+{
+    Folder folder;
+    Stage stage;
+    ToolkitBoxes boxes;
+
+    // Delete on a listed file neither asks nor deletes.
+    QPointer<diaFileSkin> pick = fFileMake(stage);
+    auto *view = pick->diaFile->findChild<QTreeView *>("treeView");
+    QTRY_VERIFY(fListed(pick->diaFile).contains("a.srt"));
+    const QModelIndex root = view->rootIndex();
+    for (int i = 0; i < view->model()->rowCount(root); ++i) {
+        const QModelIndex at = view->model()->index(i, 0, root);
+        if (at.data().toString() == "a.srt")
+            view->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect
+                                                   | QItemSelectionModel::Rows);
+    }
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    // Through the window, as a real key comes, so that the view's shortcuts see it.
+    QVERIFY(fFocus(view));
+    QTest::keyClick(pick->window()->windowHandle(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.seen, QStringList());
+    QVERIFY(QFile::exists(folder.dir.filePath("a.srt")));
+
+    // A recent folder that has gone is not offered by the next picker.
+    QString gone;
+    {
+        QTemporaryDir dir;
+        gone = dir.path();
+        pick->diaFile->setHistory({gone, folder.dir.path()});
+        QVERIFY(pick->diaFile->history().contains(gone));
+        delete pick; // the toolkit keeps the history for its next dialog
+    }
+    pick = fFileMake(stage);
+    QVERIFY(pick->diaFile->history().contains(folder.dir.path()));
+    QVERIFY(!pick->diaFile->history().contains(gone));
     delete pick;
 }
 
