@@ -19,8 +19,10 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # A display of our own: Xvfb picks a free number and tells it on a pipe.
+# Usage: e2e_display [WIDTHxHEIGHT], 1920x1080 unless given.
 e2e_display() {
-    exec 7< <(Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+    local size=${1:-1920x1080}
+    exec 7< <(Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null & echo "pid $!")
     read -r line <&7
     E2E_XVFB=${line#pid }
     local num=""
