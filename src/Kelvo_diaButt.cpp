@@ -1,5 +1,7 @@
 #include "Kelvo_diaButt.h"
 
+#include <QSignalBlocker>
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -50,6 +52,22 @@ void fKeyPass(QWidget *target, const QKeyEvent *event)
         return;
     QKeyEvent copy(QEvent::KeyPress, event->key(), event->modifiers(), QString());
     QCoreApplication::sendEvent(target, &copy);
+}
+
+void fSpinSet(QSpinBox *pBox, int iValu)
+{
+    if (pBox) {
+        const QSignalBlocker block(pBox);
+        pBox->setValue(iValu);
+    }
+}
+
+void fSpinSet(QDoubleSpinBox *pBox, double dValu)
+{
+    if (pBox) {
+        const QSignalBlocker block(pBox);
+        pBox->setValue(dValu);
+    }
 }
 
 butSpin::butSpin(QWidget *parent, int x, int y, int mini, int maxi, int step, int valu)

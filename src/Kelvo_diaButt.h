@@ -4,6 +4,11 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+// Puts a value the program computed into a spin box without running the
+// box's own change handler; a box that does not exist (null) is passed over.
+void fSpinSet(QSpinBox *pBox, int iValu);
+void fSpinSet(QDoubleSpinBox *pBox, double dValu);
+
 // Spin boxes that keep only the keys needed to type a number and pass every
 // other key on to parWin, so the keyboard commands work while they have focus.
 class butSpin : public QSpinBox

@@ -2,6 +2,8 @@
 
 #include "Kelvo_diaSkin.h"
 
+#include <cstddef>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -50,3 +52,11 @@ public:
 
     void fSettTabsText(const QStringList &pTabs); // the tab texts, in page order
 };
+
+// A control of one of the window's per-line families for line k: null
+// before the window is built and while its page lacks it.
+template <class T, std::size_t N>
+T *fSettCtl(const diaSettSkin *pSett, T *const (diaSettSkin::*pFamily)[N], int k)
+{
+    return pSett ? (pSett->*pFamily)[k] : nullptr;
+}

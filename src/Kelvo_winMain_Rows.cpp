@@ -1,5 +1,5 @@
-// The display frame and its four lines: records, stacking, the frame's size
-// and place, the number of lines, the display-wide setters and the moves.
+// The display frame and its four lines: records, creation, stacking, the
+// number of lines, and the heights and widths taken from the fonts.
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaButt.h"
@@ -16,30 +16,8 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTableWidgetItem>
 #include <QToolButton>
-
-namespace {
-// Puts a value into a number box of the settings window without running the
-// box's own change handler; a box its page has not built is null.
-void fRowsSettSpin(QSpinBox *box, int iValu)
-{
-    if (box) {
-        const QSignalBlocker block(box);
-        box->setValue(iValu);
-    }
-}
-
-// A control of the settings window's Advanced page for line k: null before
-// the window is built and while its page lacks it.
-template <class T, std::size_t N>
-T *fRowsSett(const diaSettSkin *pSett, T *const (diaSettSkin::*pFamily)[N], int k)
-{
-    return pSett ? (pSett->*pFamily)[k] : nullptr;
-}
-} // namespace
 
 objRows &winMain::fRowsObj(int iR)
 {
@@ -186,82 +164,13 @@ void winMain::fRowsAdapt()
     fRowsTextForm();
 }
 
-void winMain::fRowsFram()
-{
-    if (!fraRows)
-        return;
-    fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
-    // Centre and marker follow the frame, as the refresh of the figures does.
-    fRowsFramCent();
-}
-
-void winMain::fRowsFramCent()
-{
-    if (!fraRows)
-        return;
-    gRowsHcen = fraRows->iX + fraRows->iW / 2;
-    gRowsVcen = fraRows->iY + fraRows->iH / 2;
-    if (butRowsCent)
-        butRowsCent->move(gRowsHcen - 8, gRowsVcen - 8);
-}
-
-void winMain::fRowsFramInit()
-{
-    if (gConf != 0 || !fraRows)
-        return;
-    // A frame wider than the screen could not be placed on it; the width
-    // follows the same bounds as when it is computed from the font.
-    fraRows->iW = qBound(objRowsWidt.mini, gFileMaxiLeng[0], objWind.basW);
-    fraRows->iH = objRow4.y + objRow4.heig - objRow1.x;
-    fraRows->iX = gRowsHcen - fraRows->iW / 2;
-    fraRows->iY = gRowsVcen - fraRows->iH / 2;
-    fRowsFramPosi();
-}
-
-void winMain::fRowsFramPosi()
-{
-    if (!fraRows)
-        return;
-    rowSkin *F = fraRows;
-    if (gConf == 0) {
-        // A frame pushed back onto the screen takes its centre with it. Only
-        // the horizontal centre follows here: the top is not placed yet, and
-        // taking the vertical centre from it would shift the frame up or down.
-        F->iX = gRowsHcen - F->iW / 2;
-        if (F->iX <= 0) {
-            F->iX = 1;
-            gRowsHcen = F->iX + F->iW / 2;
-        }
-        if (F->iX + F->iW >= objWind.widt) {
-            F->iX = objWind.widt - F->iW - 1;
-            gRowsHcen = F->iX + F->iW / 2;
-        }
-        F->iY = gRowsVcen - F->iH / 2;
-        if (F->iY <= 0) {
-            F->iY = 1;
-            fRowsFramCent();
-        }
-        if (F->iY + F->iH >= objWind.heig) {
-            F->iY = objWind.heig - F->iH - 1;
-            fRowsFramCent();
-        }
-    } else {
-        // Placed by a settings file, perhaps saved on a larger screen: back
-        // onto this one, as far as it must.
-        F->iW = qMin(F->iW, objWind.widt);
-        fWindFit(F->iX, F->iY, F->iW, F->iH);
-    }
-    fRowsFramCent();
-    fRowsFram();
-}
-
 void winMain::fRowsChck()
 {
     for (int k = 1; k <= 4; ++k)
-        if (QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k))
+        if (QRadioButton *choice = fSettCtl(diaSett, &diaSettSkin::radShedSho, k))
             choice->setChecked(false);
     for (int k = 1; k <= 4; ++k)
-        if (QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k))
+        if (QRadioButton *choice = fSettCtl(diaSett, &diaSettSkin::radShedSho, k))
             if (objRowsNumb.valu >= k)
                 choice->setChecked(true);
 }
@@ -281,7 +190,7 @@ void winMain::fRowsNumbAdap()
         return;
     for (int k = 1; k <= 4; ++k) {
         objRows &R = fRowsObj(k);
-        if (QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k)) {
+        if (QRadioButton *choice = fSettCtl(diaSett, &diaSettSkin::radShedSho, k)) {
             const QSignalBlocker block(choice);
             choice->setChecked(R.show);
         }
@@ -302,10 +211,10 @@ void winMain::fRowsNumbAdap()
             if (k <= 3)
                 R.spac = 0;
         }
-        fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedHei, k), R.heig);
+        fSpinSet(fSettCtl(diaSett, &diaSettSkin::spiShedHei, k), R.heig);
         if (k <= 3)
-            fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedSpa, k), R.spac);
-        if (QFrame *cover = fRowsSett(diaSett, &diaSettSkin::fraShedHid, k)) {
+            fSpinSet(fSettCtl(diaSett, &diaSettSkin::spiShedSpa, k), R.spac);
+        if (QFrame *cover = fSettCtl(diaSett, &diaSettSkin::fraShedHid, k)) {
             cover->setVisible(!R.show);
             if (!R.show) {
                 const bool bFile = gGridCols >= k;
@@ -314,65 +223,6 @@ void winMain::fRowsNumbAdap()
         }
     }
     fGridInitRows();
-    fRowsAdapt();
-}
-
-void winMain::fRowsDimH(int pH)
-{
-    if (!fraRows)
-        return;
-    fraRows->iW = pH;
-    for (int k = 1; k <= 4; ++k)
-        fRowsObj(k).widt = pH;
-    fRowsAdapt();
-}
-
-void winMain::fRowsDimV(int pV)
-{
-    for (int k = 0; k <= 4; ++k) {
-        fRowsObj(k).heig = pV;
-        fRowsObj(k).savH = pV;
-    }
-    objRowsHeig.valu = pV;
-    fRowsAdapt();
-}
-
-void winMain::fRowsSpac(int pS)
-{
-    objRow0.spac = objRow0.savS = pS;
-    for (int k = 1; k <= 3; ++k) {
-        objRows &R = fRowsObj(k);
-        if (R.show)
-            R.spac = R.savS = pS;
-    }
-    objRowsSpac.valu = pS;
-    for (int k = 0; k <= 3; ++k)
-        fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedSpa, k), fRowsObj(k).spac);
-    fRowsAdapt();
-}
-
-void winMain::fRowsRota(double pR)
-{
-    for (int k = 0; k <= 4; ++k)
-        fRowsObj(k).rota = pR;
-    objRowsRota.dval = pR;
-    fRowsAdapt();
-}
-
-void winMain::fRowsOutlThik(int pO)
-{
-    for (int k = 0; k <= 4; ++k)
-        fRowsObj(k).outl = pO;
-    objRowsOutl.valu = pO;
-    for (int k = 0; k <= 4; ++k)
-        fRowsSettSpin(fRowsSett(diaSett, &diaSettSkin::spiShedOut, k), pO);
-    fRowsAdapt();
-}
-
-void winMain::fRowsFontChan()
-{
-    fRowsHeigCalc();
-    fRowsWidtCalc();
     fRowsAdapt();
 }
 
@@ -396,7 +246,7 @@ void winMain::fRowsHeigCalc()
         // while the Advanced tab does not exist.
         objRow0.heig = iHone;
         for (int k = 1; k <= 4; ++k) {
-            const QRadioButton *choice = fRowsSett(diaSett, &diaSettSkin::radShedSho, k);
+            const QRadioButton *choice = fSettCtl(diaSett, &diaSettSkin::radShedSho, k);
             if (choice ? choice->isChecked() : fRowsObj(k).show)
                 fRowsObj(k).heig = iHone;
         }
@@ -466,78 +316,4 @@ void winMain::fRowsInit()
     fRowsFram();
     fRowsTextForm();
     fRowsShow(1);
-}
-
-// ------------------------------------------------------------ moves
-
-void winMain::fRowsLocU()
-{
-    if (!fraRows || fraRows->iY < 2)
-        return;
-    fraRows->iY -= 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocUFast()
-{
-    if (!fraRows || fraRows->iY < 2)
-        return;
-    fraRows->iY -= 5;
-    if (fraRows->iY <= 0)
-        fraRows->iY = 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocL()
-{
-    if (!fraRows || fraRows->iX < 2)
-        return;
-    fraRows->iX -= 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocLFast()
-{
-    if (!fraRows || fraRows->iX < 2)
-        return;
-    fraRows->iX -= 5;
-    if (fraRows->iX <= 0)
-        fraRows->iX = 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocR()
-{
-    if (!fraRows || fraRows->iX + fraRows->iW >= objWind.widt - 1)
-        return;
-    fraRows->iX += 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocRFast()
-{
-    if (!fraRows || fraRows->iX + fraRows->iW >= objWind.widt - 1)
-        return;
-    fraRows->iX += 5;
-    if (fraRows->iX + fraRows->iW > objWind.widt - 1)
-        fraRows->iX = objWind.widt - fraRows->iW - 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocD()
-{
-    if (!fraRows || fraRows->iY >= objWind.heig - fraRows->iH - 1)
-        return;
-    fraRows->iY += 1;
-    fRowsFram();
-}
-
-void winMain::fRowsLocDFast()
-{
-    if (!fraRows || fraRows->iY >= objWind.heig - fraRows->iH - 1)
-        return;
-    fraRows->iY += 5;
-    if (fraRows->iY > objWind.heig - fraRows->iH - 1)
-        fraRows->iY = objWind.heig - fraRows->iH - 1;
-    fRowsFram();
 }
