@@ -26,6 +26,7 @@ class diaFileSkin;
 class diaExitSkin;
 class diaGridC;
 class diaGridSkin;
+class fileRead;
 class menuSkin;
 
 // A bounded setting: integer bounds, default and value; real bounds, step,
@@ -194,6 +195,9 @@ public:
     void fWindInit();
     void fWindBack();
     void fWindClear();
+    // The program's message box, on the background beside the control bar;
+    // true for the first button, none second when sBut2 is empty.
+    bool fWindMess(const QString &sMess, const QString &sBut1, const QString &sBut2);
 
     void setVisible(bool visible) override;
 
@@ -243,6 +247,9 @@ public:
 public:
     // (file section)
     void fFileRead();
+    void fFileReadStar(fileRead &run, bool bUtf8, int iLines); // the file is open: reading begins
+    void fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro, int iColo,
+                       bool bComplete); // sized, shown, handed over, problems reported
     void fFileConf();
     void fFileMaxiTake(const WidestLines &widest); // the widest-lines table of the last read
 
@@ -365,6 +372,8 @@ public:
     void fGridRows(int iRows);
     void fGridNext();
     void fGridFocus();
+
+    bool gGridFill = false; // a reader fills the grid: its rows are formatted once, at the end
 
 public slots:
     void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);

@@ -4,7 +4,6 @@
 
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 
 #include "LogFile.h"
 
@@ -61,7 +60,6 @@ void winMain::fFileLogx()
         return;
     }
     // Quitting goes on; the operator knows the show's record is missing.
-    messSkin box;
-    box.fMess(winWind, fraMenu, fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError,
-              fL("butOkOk"), QString());
+    fWindMess(fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError, fL("butOkOk"),
+              QString());
 }

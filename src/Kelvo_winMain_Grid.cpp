@@ -3,7 +3,6 @@
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 
 #include "TitleLine.h"
 
@@ -157,8 +156,9 @@ void winMain::fGridInitCols()
 
 void winMain::fGridInitRows()
 {
-    // The display may adapt its lines before the grid exists, at start-up.
-    if (!griText)
+    // The display may adapt its lines before the grid exists, at start-up,
+    // and while a reader fills the grid, which formats it once when full.
+    if (!griText || gGridFill)
         return;
     const int iRows = griText->rowCount();
     const bool hidden[] = {!objRow1.show, !objRow2.show, !objRow3.show, !objRow4.show};
@@ -336,8 +336,7 @@ void winMain::fGridClic(int iRows, int iColu)
 
 void winMain::fClearGrid()
 {
-    messSkin box;
-    if (!box.fMess(winWind, fraMenu, fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
+    if (!fWindMess(fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
         return;
     if (gAuto && gPlay)
         fAutoPaus();

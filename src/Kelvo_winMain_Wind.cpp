@@ -3,6 +3,7 @@
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_fadShow.h"
 #include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
 
 #include "SettingsFile.h"
 
@@ -208,6 +209,14 @@ void winMain::fWindBack()
 void winMain::fWindClear()
 {
     winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+}
+
+// Every message box belongs to the background, so it stays above the display
+// and the grid wherever it was asked from.
+bool winMain::fWindMess(const QString &sMess, const QString &sBut1, const QString &sBut2)
+{
+    messSkin box;
+    return box.fMess(winWind, fraMenu, sMess, sBut1, sBut2);
 }
 
 // ---------------------------------------------------------------- quit
