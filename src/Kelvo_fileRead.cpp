@@ -51,12 +51,6 @@ int fileWidth::exact(const QString &sText) const
     return sText.isEmpty() ? 0 : m_exact.horizontalAdvance(sText);
 }
 
-bool fileWidth::fLatin(char16_t u)
-{
-    // Controls, C1 controls and the soft hyphen (no glyph of its own) are laid out.
-    return u >= kFirst && u < kEnd && (u < 0x7f || u >= 0xa0) && u != 0xad;
-}
-
 qint32 fileWidth::fAdva(int i)
 {
     qint32 &a = m_adva[i];
@@ -115,14 +109,18 @@ int fileWidth::width(const QString &sText)
     bool bJoin = false;  // the open word holds a joined pair: measured whole
     qsizetype iFrom = 0; // where the open word starts
     int iPrev = -1;
+    const qint16 *pRow = nullptr; // pairs after the previous character
     const qsizetype n = sText.size();
+    const QChar *pText = sText.constData();
     for (qsizetype k = 0; k < n; ++k) {
-        const char16_t u = sText.at(k).unicode();
+        const char16_t u = pText[k].unicode();
         if (!fLatin(u))
             return exact(sText);
         const int i = u - kFirst;
         if (iPrev >= 0) {
-            const qint16 p = fPair(iPrev, i);
+            qint16 p = pRow ? pRow[i] : kPairUnknown;
+            if (p == kPairUnknown)
+                p = fPair(iPrev, i);
             const bool bEdge = i == kSpace || iPrev == kSpace;
             if (p == kPairJoined) {
                 if (bEdge)
@@ -132,16 +130,18 @@ int fileWidth::width(const QString &sText)
                 (bEdge ? iSum : iWord) += p;
             }
         }
+        const qint32 a = m_adva[i] != kUnknown ? m_adva[i] : fAdva(i);
         if (i == kSpace) {
             iSum += bJoin ? fWord(QStringView(sText).mid(iFrom, k - iFrom)) : iWord;
-            iSum += fAdva(i);
+            iSum += a;
             iWord = 0;
             bJoin = false;
             iFrom = k + 1;
         } else {
-            iWord += fAdva(i);
+            iWord += a;
         }
         iPrev = i;
+        pRow = m_pair[i].get();
     }
     iSum += bJoin ? fWord(QStringView(sText).mid(iFrom)) : iWord;
     // Rounded as the layout rounds its fixed-point width.

@@ -43,7 +43,11 @@ private:
     static constexpr qint16 kPairUnknown = INT16_MIN;
     static constexpr qint16 kPairJoined = INT16_MIN + 1; // one glyph, or no fit
 
-    static bool fLatin(char16_t u);
+    // Controls, C1 controls and the soft hyphen (no glyph of its own) are laid out.
+    static bool fLatin(char16_t u)
+    {
+        return u >= kFirst && u < kEnd && (u < 0x7f || u >= 0xa0) && u != 0xad;
+    }
     qint32 fAdva(int i);           // advance of character kFirst + i
     qint16 fPair(int i, int j);    // adjustment of the pair, or kPairJoined
     qint32 fWord(QStringView sW);  // a whole word, laid out once

@@ -27,6 +27,8 @@ class diaExitSkin;
 class diaGridC;
 class diaGridSkin;
 class fileRead;
+class gridDrop;
+class gridLook;
 class menuSkin;
 
 // A bounded setting: integer bounds, default and value; real bounds, step,
@@ -374,6 +376,8 @@ public:
     void fGridFocus();
 
     bool gGridFill = false; // a reader fills the grid: its rows are formatted once, at the end
+    gridLook *gGridLook = nullptr; // font and colours the cells share, per column
+    gridDrop *gGridDrop = nullptr; // cells of the previous file, deleted while idle
 
 public slots:
     void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);

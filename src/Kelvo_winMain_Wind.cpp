@@ -203,7 +203,11 @@ void winMain::fWindInit()
 
 void winMain::fWindBack()
 {
-    winWind->setStyleSheet("background-color:" + gWindBack + ";color:#ffffff;border:none;");
+    // Setting a sheet restyles every widget on the background, even when it
+    // is the same: every file opened sets it again.
+    const QString sStyl = "background-color:" + gWindBack + ";color:#ffffff;border:none;";
+    if (winWind->styleSheet() != sStyl)
+        winWind->setStyleSheet(sStyl);
 }
 
 void winMain::fWindClear()

@@ -98,8 +98,17 @@ TextReadResult TextReader::read(QIODevice &device)
     int fileLine = 0;
     bool first = true;
 
-    while (!device.atEnd()) {
-        QByteArray bytes = device.readLine();
+    // Lines are cut from the whole file: reading line by line from the device
+    // asks the allocator for a large buffer per line, which costs far more
+    // than the line once the heap is full of small blocks just freed (the
+    // rows of the previous file).
+    const QByteArray all = device.readAll();
+    qsizetype next = 0;
+    while (next < all.size()) {
+        const qsizetype feed = all.indexOf('\n', next);
+        const qsizetype end = feed < 0 ? all.size() : feed + 1;
+        QByteArray bytes = all.mid(next, end - next);
+        next = end;
         const bool ended = bytes.endsWith('\n');
         dropLineEnds(bytes);
         // Carriage returns after the last line feed: a text-mode read sees
