@@ -32,7 +32,7 @@ const int kGridDropRows = 2000; // a grid longer than this is emptied while idle
 // What the cells of one column show until a cell is given its own: the grid
 // font of the load, the background and the text colour. A long file has
 // hundreds of thousands of cells; each keeping only its text and what
-// differs halves the memory, and the time to fill and to empty the grid.
+// differs takes less than half the memory, and less time to fill and empty.
 class gridLook : public QObject
 {
 public:
@@ -80,8 +80,10 @@ public:
 protected:
     void timerEvent(QTimerEvent *event) override
     {
-        if (event->timerId() != m_timer.timerId())
-            return QObject::timerEvent(event);
+        if (event->timerId() != m_timer.timerId()) {
+            QObject::timerEvent(event);
+            return;
+        }
         const qsizetype n = qMin(m_items.size(), kBlock);
         for (qsizetype i = m_items.size() - n; i < m_items.size(); ++i)
             delete m_items.at(i);
@@ -107,7 +109,7 @@ const int kGridHead = QTableWidgetItem::UserType + 2;
 class gridCell : public QTableWidgetItem
 {
 public:
-    gridCell(const gridLook::column &look) : QTableWidgetItem(kGridCell), m_look(&look) {}
+    explicit gridCell(const gridLook::column &look) : QTableWidgetItem(kGridCell), m_look(&look) {}
 
     QTableWidgetItem *clone() const override { return new gridCell(*this); }
 
