@@ -1,18 +1,15 @@
-// Reading SubRip files of 2,000, 10,000 and 100,000 titles with the core
-// reader (checks, line forming and the widest-lines table included), and the
-// largest one also with the two peers on this machine, in the same run.
+// The SubRip core reader (decoding, checks, line forming, the widest-lines
+// table) beside the two peers on this machine, all as whole processes on the
+// same files, each start-up measured apart; then, in one process, the reader
+// with stand-in widths, with the program's width measure and with every line
+// laid out. argv[1]: runs per figure (5).
+#include "bench_reader.h"
+
 #include "SrtReader.h"
 #include "TimeCode.h"
-#include "WidestLines.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -21,7 +18,7 @@ const char *const kTexts[] = {
     "- Then nobody was looking.", "<b>Listen</b> to me, Anna.", "We leave at dawn, whatever happens.",
 };
 
-QByteArray makeFile(int titles)
+QByteArray fMakeFile(int titles)
 {
     QByteArray bytes;
     bytes.reserve(titles * 80);
@@ -38,91 +35,90 @@ QByteArray makeFile(int titles)
     return bytes;
 }
 
-// Best of several runs, in ms: the reader's own cost, not the cache's.
-double timeReader(const QString &path, int runs, int *pTitles)
-{
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        SrtReader reader;
-        WidestLines widest;
-        auto width = [](const QString &text) { return int(text.size()) * 11; };
-        reader.setWidestLines(&widest, width, width, 1918);
-        int titles = 0;
-        reader.setTitleHandler([&titles](const SrtTitle &) { ++titles; });
-        QElapsedTimer t;
-        t.start();
-        const SrtReadResult res = reader.readFile(path);
-        times.push_back(t.nsecsElapsed() / 1e6);
-        *pTitles = titles;
-        if (!res.complete || res.warned)
-            std::printf("  unexpected problems in %s\n", qPrintable(path));
-    }
-    return *std::min_element(times.begin(), times.end());
-}
-
-double timePeer(const QString &program, const QStringList &args, bool *pOk)
-{
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer t;
-    t.start();
-    proc.start(program, args);
-    *pOk = proc.waitForFinished(120000) && proc.exitStatus() == QProcess::NormalExit
-        && proc.exitCode() == 0;
-    return t.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    using benchreader::Times;
+    benchreader::fPlatform();
+    QGuiApplication app(argc, argv);
+    const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-
     const int sizes[] = {2000, 10000, 100000};
-    double perTitle[3] = {};
-    double ms[3] = {};
-    QString largest;
-    std::printf("SubRip reader (core: decode, checks, line forming, widest lines)\n");
+    QString paths[3];
     for (int k = 0; k < 3; ++k) {
-        const QString path = dir.filePath(QStringLiteral("titles_%1.srt").arg(sizes[k]));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(makeFile(sizes[k])) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        paths[k] = dir.filePath(QString("titles_%1.srt").arg(sizes[k]));
+        QFile file(paths[k]);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fMakeFile(sizes[k])) < 0)
             return 1;
-        }
-        file.close();
-        int titles = 0;
-        ms[k] = timeReader(path, k == 2 ? 3 : 7, &titles);
-        perTitle[k] = ms[k] * 1000.0 / sizes[k];
-        std::printf("  %6d titles (%d read): %8.2f ms, %6.3f us per title\n", sizes[k], titles, ms[k],
-                    perTitle[k]);
-        largest = path;
     }
-    std::printf("  budget: 2,000 titles within 150 ms (whole open, grid included): core %.2f ms\n", ms[0]);
-    std::printf("  budget: 100,000 titles under 5 s: %.0f ms -> %s\n", ms[2], ms[2] < 5000 ? "ok" : "OVER");
-    const double growth = perTitle[2] / perTitle[1];
-    std::printf("  budget: per title at 100,000 at most 1.5 x at 10,000: %.2f x -> %s\n", growth,
-                growth <= 1.5 ? "ok" : "OVER");
+    const QString tiny = dir.filePath("tiny.srt");
+    {
+        QFile file(tiny);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fMakeFile(1)) < 0)
+            return 1;
+    }
+    const QString core = QCoreApplication::applicationDirPath() + "/bench_readfile";
 
-    std::printf("Peers on the 100,000-title file (process start included)\n");
-    bool ok = false;
-    const double ffmpeg = timePeer(QStringLiteral("ffmpeg"),
-                                   {"-v", "error", "-i", largest, "-map", "0:s", "-c:s", "copy", "-f", "null", "-"},
-                                   &ok);
-    if (ok)
-        std::printf("  ffmpeg:      %8.2f ms, %.2f x the core reader's time\n", ffmpeg, ffmpeg / ms[2]);
-    else
-        std::printf("  ffmpeg: did not run\n");
-    const double python = timePeer(
-        QStringLiteral("/usr/bin/python3"),
-        {"-c", "import srt,sys; list(srt.parse(open(sys.argv[1],encoding=\"utf-8\").read()))", largest}, &ok);
-    if (ok)
-        std::printf("  python3-srt: %8.2f ms, %.2f x the core reader's time\n", python, python / ms[2]);
-    else
-        std::printf("  python3-srt: did not run\n");
+    std::printf("SubRip readers as whole processes, start to exit; median [min - max] of %d runs\n", n);
+    const Times coreStart = benchreader::fProcess(n, core, {tiny});
+    std::printf("  core reader (bench_readfile), start-up on one title: %s\n", qPrintable(coreStart.text()));
+    Times coreRun[3];
+    for (int k = 0; k < 3; ++k) {
+        coreRun[k] = benchreader::fProcess(n, core, {paths[k]});
+        std::printf("  core reader, %6d titles: %s, %.2f us per title\n", sizes[k],
+                    qPrintable(coreRun[k].text()), coreRun[k].median() * 1000 / sizes[k]);
+    }
+    const QStringList ffArgs{"-v", "error", "-i", "FILE", "-map", "0:s", "-c:s", "copy", "-f", "null", "-"};
+    auto ff = [&](const QString &path) {
+        QStringList a = ffArgs;
+        a[3] = path;
+        return benchreader::fProcess(n, "ffmpeg", a);
+    };
+    const QString pyRead = "import srt,sys; list(srt.parse(open(sys.argv[1]).read()))";
+    const Times ffStart = ff(tiny);
+    const Times ffRun = ff(paths[2]);
+    const Times pyStart = benchreader::fProcess(n, "/usr/bin/python3", {"-c", "import srt"});
+    const Times pyRun = benchreader::fProcess(n, "/usr/bin/python3", {"-c", pyRead, paths[2]});
+    std::printf("  ffmpeg, start-up on one title:     %s\n", qPrintable(ffStart.text()));
+    std::printf("  ffmpeg, 100000 titles:             %s\n", qPrintable(ffRun.text()));
+    std::printf("  python3-srt, import srt alone:     %s\n", qPrintable(pyStart.text()));
+    std::printf("  python3-srt, 100000 titles:        %s\n", qPrintable(pyRun.text()));
+    const double c = coreRun[2].median();
+    const double cNet = c - coreStart.median();
+    if (ffRun.ok) {
+        std::printf("  budget: at least 2 x faster than ffmpeg: %.2f x -> %s (less start-ups: %.2f x)\n",
+                    ffRun.median() / c, ffRun.median() / c >= 2 ? "ok" : "MISSED",
+                    (ffRun.median() - ffStart.median()) / cNet);
+    }
+    if (pyRun.ok) {
+        std::printf("  budget: at least 4 x faster than python3-srt: %.2f x -> %s (less start-ups: %.2f x)\n",
+                    pyRun.median() / c, pyRun.median() / c >= 4 ? "ok" : "MISSED",
+                    (pyRun.median() - pyStart.median()) / cNet);
+    }
+
+    std::printf("SubRip core reader in one process, by width measure; median [min - max] of %d runs\n", n);
+    for (int m = 0; m < 3; ++m) {
+        std::printf("  %s:\n", benchreader::kMeasures[m]);
+        double per10k = 0;
+        for (int k = 0; k < 3; ++k) {
+            int titles = 0;
+            const Times t = benchreader::fInProcess(n, [&](const auto &g, const auto &r) {
+                SrtReader reader;
+                WidestLines widest;
+                reader.setWidestLines(&widest, g, r, 1918);
+                titles = 0;
+                reader.setTitleHandler([&titles](const SrtTitle &) { ++titles; });
+                reader.readFile(paths[k]);
+            }, m);
+            const double per = t.median() * 1000 / sizes[k];
+            std::printf("    %6d titles: %s, %.2f us per title%s\n", sizes[k], qPrintable(t.text()), per,
+                        titles == sizes[k] ? "" : " (titles missing)");
+            if (k == 1)
+                per10k = per;
+            if (k == 2)
+                std::printf("    per title at 100,000 / at 10,000: %.2f x\n", per / per10k);
+        }
+    }
     return 0;
 }

@@ -1,18 +1,18 @@
-// Prints how long the core text reader takes on generated title files of
-// growing size, and the cost per title, so anything worse than linear shows.
-#include "TextReader.h"
-#include "WidestLines.h"
+// The core text reader on generated title files of growing size, as a whole
+// process (start-up measured apart) and in one process with stand-in widths,
+// with the program's width measure and with every line laid out, with the
+// cost per title so anything worse than linear shows. argv[1]: runs per
+// figure (5).
+#include "bench_reader.h"
 
-#include <QElapsedTimer>
+#include "TextReader.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
-
 namespace {
 
-QByteArray makeFile(int titles)
+QByteArray fMakeFile(int titles)
 {
     QByteArray bytes;
     bytes.reserve(titles * 64);
@@ -27,58 +27,62 @@ QByteArray makeFile(int titles)
     return bytes;
 }
 
-// Best of a few runs, in milliseconds.
-double timeRead(const QString &path, int runs, int *titlesRead)
-{
-    double best = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        TextReader reader;
-        WidestLines widest;
-        auto width = [](const QString &text) { return int(text.size()) * 9; };
-        reader.setWidestLines(&widest, width, width, 1918);
-        int handed = 0;
-        reader.setTitleHandler([&](const TextTitle &) { ++handed; });
-        reader.setProgressHandler([](int, int) {});
-        QElapsedTimer timer;
-        timer.start();
-        const TextReadResult result = reader.readFile(path);
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-        *titlesRead = result.titles == handed ? handed : -1;
-    }
-    return best;
-}
-
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    using benchreader::Times;
+    benchreader::fPlatform();
+    QGuiApplication app(argc, argv);
+    const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
+    const int sizes[] = {2000, 10000, 100000};
+    QString paths[3];
+    for (int k = 0; k < 3; ++k) {
+        paths[k] = dir.filePath(QString("t%1.txt").arg(sizes[k]));
+        QFile file(paths[k]);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fMakeFile(sizes[k])) < 0)
+            return 1;
     }
-    std::printf("%-10s %12s %16s\n", "titles", "read (ms)", "per title (us)");
-    double perTitleAt10k = 0;
-    for (int titles : {2000, 10000, 100000}) {
-        const QString path = dir.filePath(QStringLiteral("t%1.txt").arg(titles));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(makeFile(titles)) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    const QString tiny = dir.filePath("tiny.txt");
+    {
+        QFile file(tiny);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fMakeFile(1)) < 0)
             return 1;
+    }
+    const QString core = QCoreApplication::applicationDirPath() + "/bench_readfile";
+
+    std::printf("text reader as a whole process, start to exit; median [min - max] of %d runs\n", n);
+    const Times start = benchreader::fProcess(n, core, {tiny});
+    std::printf("  start-up on one title: %s\n", qPrintable(start.text()));
+    for (int k = 0; k < 3; ++k) {
+        const Times t = benchreader::fProcess(n, core, {paths[k]});
+        std::printf("  %6d titles: %s, %.2f us per title\n", sizes[k], qPrintable(t.text()),
+                    t.median() * 1000 / sizes[k]);
+    }
+
+    std::printf("text reader in one process, by width measure; median [min - max] of %d runs\n", n);
+    for (int m = 0; m < 3; ++m) {
+        std::printf("  %s:\n", benchreader::kMeasures[m]);
+        double per10k = 0;
+        for (int k = 0; k < 3; ++k) {
+            int titles = 0;
+            const Times t = benchreader::fInProcess(n, [&](const auto &g, const auto &r) {
+                TextReader reader;
+                WidestLines widest;
+                reader.setWidestLines(&widest, g, r, 1918);
+                titles = 0;
+                reader.setTitleHandler([&titles](const TextTitle &) { ++titles; });
+                reader.readFile(paths[k]);
+            }, m);
+            const double per = t.median() * 1000 / sizes[k];
+            std::printf("    %6d titles: %s, %.2f us per title%s\n", sizes[k], qPrintable(t.text()), per,
+                        titles == sizes[k] ? "" : " (titles missing)");
+            if (k == 1)
+                per10k = per;
+            if (k == 2)
+                std::printf("    per title at 100,000 / at 10,000: %.2f x\n", per / per10k);
         }
-        file.close();
-        int read = 0;
-        const double ms = timeRead(path, titles >= 100000 ? 3 : 5, &read);
-        if (read != titles) {
-            std::fprintf(stderr, "read %d titles of %d\n", read, titles);
-            return 1;
-        }
-        const double perTitle = ms * 1000.0 / titles;
-        std::printf("%-10d %12.2f %16.3f\n", titles, ms, perTitle);
-        if (titles == 10000)
-            perTitleAt10k = perTitle;
-        else if (titles == 100000)
-            std::printf("per title at 100,000 / at 10,000: %.2f\n", perTitle / perTitleAt10k);
     }
     return 0;
 }

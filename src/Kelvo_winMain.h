@@ -27,6 +27,9 @@ class diaExitSkin;
 class diaGridC;
 class diaGridSkin;
 class diaSettSkin;
+class fileRead;
+class gridDrop;
+class gridLook;
 class menuSkin;
 
 // A bounded setting: integer bounds, default and value; real bounds, step,
@@ -194,6 +197,9 @@ public:
     void fWindInit();
     void fWindBack();
     void fWindClear();
+    // The program's message box, on the background beside the control bar;
+    // true for the first button, none second when sBut2 is empty.
+    bool fWindMess(const QString &sMess, const QString &sBut1, const QString &sBut2);
 
     void setVisible(bool visible) override;
     void fWindFit(int &iX, int &iY, int iW, int iH) const; // keeps a window on the screen
@@ -252,6 +258,9 @@ public:
 public:
     // (file section)
     void fFileRead();
+    void fFileReadStar(fileRead &run, bool bUtf8, int iLines); // the file is open: reading begins
+    void fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro, int iColo,
+                       bool bComplete); // sized, shown, handed over, problems reported
     void fFileConf();
     void fFileMaxiTake(const WidestLines &widest); // the widest-lines table of the last read
 
@@ -374,6 +383,10 @@ public:
     void fGridRows(int iRows);
     void fGridNext();
     void fGridFocus();
+
+    bool gGridFill = false; // a reader fills the grid: its rows are formatted once, at the end
+    gridLook *gGridLook = nullptr; // font and colours the cells share, per column
+    gridDrop *gGridDrop = nullptr; // cells of the previous file, deleted while idle
 
 public slots:
     void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);

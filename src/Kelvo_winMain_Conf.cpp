@@ -4,7 +4,6 @@
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 #include "Kelvo_rowSkin.h"
 
 #include "SettingsFile.h"
@@ -246,16 +245,13 @@ bool winMain::fConfWrit()
     QString sError;
     if (!writeSettingsFile(sPath, writeSettings(fConfValues(), gGridCols), &sError)) {
         // No flag: a Load choice must never offer a file that is not there.
-        messSkin box;
-        box.fMess(winWind, fraMenu, fL("msgConfWriteFail") + "|" + sPath + "|" + sError,
-                  fL("butOkOk"), QString());
+        fWindMess(fL("msgConfWriteFail") + "|" + sPath + "|" + sError, fL("butOkOk"), QString());
         return false;
     }
     if (gConf == 1)
         gSettGene = true;
     else
         gSettFile = true;
-    messSkin box;
-    box.fMess(winWind, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), QString());
+    fWindMess(fL("msgConfWriteDone"), fL("butOkOk"), QString());
     return true;
 }

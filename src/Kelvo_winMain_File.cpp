@@ -4,14 +4,12 @@
 #include "Kelvo_fileRead.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 #include "Kelvo_pickSkin.h"
 
 #include "TextReader.h"
 #include "WidestLines.h"
 
 #include <QFileInfo>
-#include <QSignalBlocker>
 
 
 // ---------------------------------------------------------------- opening
@@ -26,11 +24,8 @@ void winMain::fFileDial()
     }
     if (gLogo)
         fWindLogoHide();
-    if (gGridShow) {
-        messSkin box;
-        if (!box.fMess(winWind, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
-            return;
-    }
+    if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+        return;
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"),
                               fL("diaFileName"), fL("diaFileType"), fL("msgFileNotFound"),
@@ -71,80 +66,74 @@ void winMain::fFileConf()
     // the file is read with the settings in force.
 }
 
-// ---------------------------------------------------------------- text files
+// ---------------------------------------------------------------- reading
 
+// Reads gFile as a text title file into the grid and hands over to manual
+// stepping.
 void winMain::fFileRead()
 {
-    fileProgress progress;
-    fileRows rows(griText);
-    WidestLines widest;
-    lineWidths widths(gGridFont, gRowsFont);
-
     TextReader reader;
-    reader.setWidestLines(
-        &widest, [&](const QString &s) { return widths.grid(s); },
-        [&](const QString &s) { return widths.rows(s); }, objWind.basW);
-    reader.setStartHandler([&](bool utf8, int totalLines) {
-        gFileEnco = !utf8;
-        progress.start(winWind, fraMenu, totalLines);
-
-        gManu = true;
-        gWork = true;
-        gGridSave = false;
-        gAuto = false;
-        gGridNext = 0;
-        gGridModi = 0;
-        fGridShow(false);
-        fGridZero();
-        gFileErro = "";
-        gWarn = false;
-    });
-    reader.setTitleHandler([&](const TextTitle &title) {
-        rows.take(title.gridRow);
-        {
-            // The grid is hidden and repainted whole once filled: no notice per cell.
-            const QSignalBlocker quiet(griText->model());
-            for (int c = 0; c <= 2; ++c)
-                fGridItemSetx("", title.gridRow, c);
-            for (int c = 3; c <= 6; ++c)
-                fGridItemSetx(title.cell(c), title.gridRow, c);
-        }
-        widths.plan(title.grid, title.display, widest, objWind.basW);
-    });
-    reader.setProblemHandler([&](const QString &problem) {
-        gFileErro += "|" + problem;
-        gWarn = true;
-    });
-    reader.setProgressHandler([&](int done, int) { progress.step(done); });
-
+    fileRead run(*this, false);
+    run.hook(reader);
     const TextReadResult result = reader.readFile(gFile);
-    if (!result.opened) {
-        messSkin box;
-        box.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + gFile + "|" + result.openError,
-                  fL("butOkOk"), "");
+    fFileReadDone(run, result.opened, result.openError, result.linesPerTitle, true);
+}
+
+// Once the file is open: the bar, the state of a new file, the grid hidden
+// and emptied for filling.
+void winMain::fFileReadStar(fileRead &run, bool bUtf8, int iLines)
+{
+    gFileEnco = !bUtf8;
+    run.progress.start(winWind, fraMenu, iLines);
+
+    gManu = !run.bSrtx;
+    gAuto = run.bSrtx;
+    gWork = true;
+    gGridSave = false;
+    gGridNext = 0;
+    gGridModi = 0;
+    gGridFill = true;
+    fGridShow(false);
+    fGridZero();
+    gFileErro = "";
+    if (run.bSrtx)
+        gSrtxStop = "";
+    gWarn = false;
+}
+
+// The file read (or not opened): the display and the grid sized to it, the
+// grid shown, playback ready, and one message for all the problems found.
+void winMain::fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro, int iColo,
+                            bool bComplete)
+{
+    if (!bOpen) {
+        fWindMess(fL("FileProbWarnMess") + "|" + gFile + "|" + sOpenErro, fL("butOkOk"), "");
         return;
     }
-    progress.stop();
-    rows.finish();
-    fFileMaxiTake(widest);
+    run.progress.stop();
+    run.rows.finish();
+    fFileMaxiTake(run.widest);
 
     gRowsMaxi = griText->rowCount() - 1;
-    objRowsNumb.valu = result.linesPerTitle;
-    gGridCols = result.linesPerTitle;
+    objRowsNumb.valu = iColo;
+    gGridCols = iColo;
 
     fRowsChck();
     fRowsNumb();
     fRowsFramInit();
     if (gConf <= 1)
         fRowsFontChan();
+    gGridFill = false; // the rows are formatted once, here
     fGridInit();
     fGridTitle();
     fGridShow(true);
-    fManuInit();
-    if (gWarn) {
+    if (run.bSrtx)
+        fAutoInit();
+    else
+        fManuInit();
+    if (!bComplete || gWarn) {
         gWarn = false;
-        messSkin box;
-        box.fMess(winWind, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
+        fWindMess(fL("FileProbCritMess"), fL("butOkOk"), "");
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 
 #include "LogFile.h"
 #include "SaveWhole.h"
@@ -56,7 +55,6 @@ void winMain::fFileLogx()
     else if (saveWhole(oFlog, content, &sError))
         return;
     // Quitting goes on; the operator knows the show's record is missing.
-    messSkin box;
-    box.fMess(winWind, fraMenu, fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError,
-              fL("butOkOk"), QString());
+    fWindMess(fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError, fL("butOkOk"),
+              QString());
 }

@@ -3,10 +3,10 @@
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 
 #include "TitleLine.h"
 
+#include <QBasicTimer>
 #include <QBrush>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 #include <QTimer>
+#include <QTimerEvent>
+#include <QVariant>
 
 namespace {
 const int kCols = 7;          // mark, time in, time out, lines 1 to 4
@@ -24,6 +26,158 @@ const int kMarkWidt = 20;     // column 0
 const int kColsBase = 145;    // window width that is not line or time columns
 const QString kTimeZero = QStringLiteral("00:00:00,000");
 const QString kTimeLast = QStringLiteral("99:99:99,999");
+const int kGridDropRows = 2000; // a grid longer than this is emptied while idle
+} // namespace
+
+// What the cells of one column show until a cell is given its own: the grid
+// font of the load, the background and the text colour. A long file has
+// hundreds of thousands of cells; each keeping only its text and what
+// differs takes less than half the memory, and less time to fill and empty.
+class gridLook : public QObject
+{
+public:
+    explicit gridLook(QObject *parent) : QObject(parent) {}
+    struct column
+    {
+        QVariant font, back, fore;
+    };
+    column cols[kCols];
+    QFont font; // the grid font of the load
+
+    void fFont(const QFont &pFont)
+    {
+        font = pFont;
+        for (column &c : cols)
+            c.font = pFont;
+    }
+};
+
+// The cells of a long file's grid, taken out when the next file is read and
+// deleted a block at a time while the program is idle: deleting them at once
+// would keep the operator waiting for the next file, however short.
+class gridDrop : public QObject
+{
+public:
+    explicit gridDrop(QObject *parent) : QObject(parent) {}
+    ~gridDrop() override { qDeleteAll(m_items); }
+
+    void fTake(QTableWidget *grid)
+    {
+        const QSignalBlocker quiet(grid->model());
+        const int iRows = grid->rowCount(), iCols = grid->columnCount();
+        m_items.reserve(m_items.size() + qsizetype(iRows) * (iCols + 1));
+        for (int r = 0; r < iRows; ++r) {
+            for (int c = 0; c < iCols; ++c)
+                if (QTableWidgetItem *item = grid->takeItem(r, c))
+                    m_items.append(item);
+            if (QTableWidgetItem *head = grid->takeVerticalHeaderItem(r))
+                m_items.append(head);
+        }
+        if (!m_timer.isActive())
+            m_timer.start(0, this);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_timer.timerId()) {
+            QObject::timerEvent(event);
+            return;
+        }
+        const qsizetype n = qMin(m_items.size(), kBlock);
+        for (qsizetype i = m_items.size() - n; i < m_items.size(); ++i)
+            delete m_items.at(i);
+        m_items.resize(m_items.size() - n);
+        if (m_items.isEmpty()) {
+            m_timer.stop();
+            m_items.squeeze();
+        }
+    }
+
+private:
+    static constexpr qsizetype kBlock = 8192; // a few ms of deleting
+    QList<QTableWidgetItem *> m_items;
+    QBasicTimer m_timer;
+};
+
+namespace {
+const int kGridCell = QTableWidgetItem::UserType + 1;
+const int kGridHead = QTableWidgetItem::UserType + 2;
+
+// A cell of the grid: its own font, background and text colour only where
+// they differ from its column's look.
+class gridCell : public QTableWidgetItem
+{
+public:
+    explicit gridCell(const gridLook::column &look) : QTableWidgetItem(kGridCell), m_look(&look) {}
+
+    QTableWidgetItem *clone() const override { return new gridCell(*this); }
+
+    QVariant data(int role) const override
+    {
+        QVariant v = QTableWidgetItem::data(role);
+        if (!v.isValid())
+            if (const QVariant *pLook = fLook(role))
+                return *pLook;
+        return v;
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        const QVariant *pLook = fLook(role);
+        if (pLook && value == *pLook) {
+            // Back to the column's look: its own value goes.
+            if (QTableWidgetItem::data(role).isValid())
+                QTableWidgetItem::setData(role, QVariant());
+            return;
+        }
+        QTableWidgetItem::setData(role, value);
+    }
+
+    // The column's background and text colour show again.
+    void fLookBack()
+    {
+        for (int role : {int(Qt::BackgroundRole), int(Qt::ForegroundRole)})
+            if (QTableWidgetItem::data(role).isValid())
+                QTableWidgetItem::setData(role, QVariant());
+    }
+
+private:
+    const QVariant *fLook(int role) const
+    {
+        switch (role) {
+        case Qt::FontRole:
+            return &m_look->font;
+        case Qt::BackgroundRole:
+            return &m_look->back;
+        case Qt::ForegroundRole:
+            return &m_look->fore;
+        default:
+            return nullptr;
+        }
+    }
+
+    const gridLook::column *m_look;
+};
+
+// A row header: the row's number, kept as a number.
+class gridHead : public QTableWidgetItem
+{
+public:
+    explicit gridHead(int iRows) : QTableWidgetItem(kGridHead), m_rows(iRows) {}
+
+    QTableWidgetItem *clone() const override { return new gridHead(*this); }
+
+    QVariant data(int role) const override
+    {
+        QVariant v = QTableWidgetItem::data(role);
+        if (!v.isValid() && role == Qt::DisplayRole)
+            return QString::number(m_rows);
+        return v;
+    }
+
+    int m_rows;
+};
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -36,6 +190,13 @@ void winMain::fGridCrea()
     // The bar stays in view whatever the window is dragged or grown over.
     diaGrid->stackUnder(fraMenu);
 
+    gGridDrop = new gridDrop(this);
+    gGridLook = new gridLook(this);
+    gGridLook->fFont(gGridFont);
+    for (gridLook::column &c : gGridLook->cols) {
+        c.back = QBrush(QColor(gGridBack), Qt::SolidPattern);
+        c.fore = QBrush(QColor(gGridColo), Qt::SolidPattern);
+    }
     griText = new diaGridC(diaGrid, winWind, fraMenu);
     diaGrid->griText = griText;
     griText->stackUnder(diaGrid->fraSizL);
@@ -87,16 +248,22 @@ void winMain::fGridCrea()
 
 void winMain::fGridItemSetx(const QString &sText, int iRows, int iColu)
 {
-    auto *item = new QTableWidgetItem(sText);
-    item->setFont(gGridFont);
+    auto *item = new gridCell(gGridLook->cols[qBound(0, iColu, kCols - 1)]);
+    if (!sText.isEmpty())
+        item->setText(sText);
+    if (!(gGridFont == gGridLook->font))
+        item->setFont(gGridFont);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(iRows, iColu, item);
 }
 
 void winMain::fGridZero()
 {
+    if (griText->rowCount() > kGridDropRows)
+        gGridDrop->fTake(griText);
     griText->setRowCount(2);
     griText->setColumnCount(kCols);
+    gGridLook->fFont(gGridFont);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < kCols; ++c)
             fGridItemSetx(gSrtx && (c == 1 || c == 2) ? (r == 0 ? kTimeZero : kTimeLast)
@@ -159,8 +326,9 @@ void winMain::fGridInitCols()
 
 void winMain::fGridInitRows()
 {
-    // The display may adapt its lines before the grid exists, at start-up.
-    if (!griText)
+    // The display may adapt its lines before the grid exists, at start-up,
+    // and while a reader fills the grid, which formats it once when full.
+    if (!griText || gGridFill)
         return;
     const int iRows = griText->rowCount();
     const bool hidden[] = {!objRow1.show, !objRow2.show, !objRow3.show, !objRow4.show};
@@ -177,17 +345,28 @@ void winMain::fGridInitRows()
             griText->setRowHeight(r, gGridRowsHeig);
 
     // Only colours and row numbers change: one repaint at the end instead of a
-    // change notice per cell, which would dominate a long file.
+    // change notice per cell, which would dominate a long file. The colours
+    // are the columns' look; cells that have their own (the marker) drop it.
+    for (int c = 0; c < kCols; ++c) {
+        gGridLook->cols[c].back = back;
+        gGridLook->cols[c].fore = c >= 3 && hidden[c - 3] ? gray : fore;
+    }
     const QSignalBlocker quiet(griText->model());
     for (int r = 0; r < iRows; ++r) {
         for (int c = 0; c < kCols; ++c) {
             QTableWidgetItem *item = griText->item(r, c);
             if (!item)
                 continue;
-            item->setBackground(back);
-            item->setForeground(c >= 3 && hidden[c - 3] ? gray : fore);
+            if (item->type() == kGridCell) {
+                static_cast<gridCell *>(item)->fLookBack();
+            } else {
+                item->setBackground(back);
+                item->setForeground(c >= 3 && hidden[c - 3] ? gray : fore);
+            }
         }
-        griText->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r)));
+        const QTableWidgetItem *head = griText->verticalHeaderItem(r);
+        if (!head || head->type() != kGridHead || static_cast<const gridHead *>(head)->m_rows != r)
+            griText->setVerticalHeaderItem(r, new gridHead(r));
     }
     griText->viewport()->update();
     griText->verticalHeader()->viewport()->update();
@@ -338,8 +517,7 @@ void winMain::fGridClic(int iRows, int iColu)
 
 void winMain::fClearGrid()
 {
-    messSkin box;
-    if (!box.fMess(winWind, fraMenu, fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
+    if (!fWindMess(fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
         return;
     if (gAuto && gPlay)
         fAutoPaus();

@@ -2,7 +2,6 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
-#include "Kelvo_messSkin.h"
 #include "Kelvo_menuSkin.h"
 
 #include "LangFile.h"
@@ -17,9 +16,7 @@ void winMain::fLangFileRead()
     QString error;
     if (!readLangFile(path, &table, &error)) {
         // The texts in force stay; the operator learns which file failed and why.
-        messSkin box;
-        box.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|"
-                      + error,
+        fWindMess(fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|" + error,
                   fL("butOkOk"), QString());
         return;
     }

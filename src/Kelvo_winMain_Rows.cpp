@@ -7,7 +7,6 @@
 #include "Kelvo_diaSett.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
-#include "Kelvo_messSkin.h"
 #include "Kelvo_rowSkin.h"
 
 #include "WidestLines.h"
@@ -286,8 +285,7 @@ void winMain::fRowsWidtCalc()
         // already reported while the file was read.
         iW = objWind.basW;
         if (!gWarn) {
-            messSkin box;
-            box.fMess(winWind, fraMenu, fL("msgFontWideMess"), fL("butOkOk"), QString());
+            fWindMess(fL("msgFontWideMess"), fL("butOkOk"), QString());
         }
     }
     if (fraRows)

@@ -4,6 +4,7 @@
 #include "Kelvo_fadShow.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_rowSkin.h"
+#include "Kelvo_messSkin.h"
 
 #include "SettingsFile.h"
 
@@ -265,12 +266,24 @@ void winMain::fWindInit()
 
 void winMain::fWindBack()
 {
-    winWind->setStyleSheet("background-color:" + gWindBack + ";color:#ffffff;border:none;");
+    // Setting a sheet restyles every widget on the background, even when it
+    // is the same: every file opened sets it again.
+    const QString sStyl = "background-color:" + gWindBack + ";color:#ffffff;border:none;";
+    if (winWind->styleSheet() != sStyl)
+        winWind->setStyleSheet(sStyl);
 }
 
 void winMain::fWindClear()
 {
     winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+}
+
+// Every message box belongs to the background, so it stays above the display
+// and the grid wherever it was asked from.
+bool winMain::fWindMess(const QString &sMess, const QString &sBut1, const QString &sBut2)
+{
+    messSkin box;
+    return box.fMess(winWind, fraMenu, sMess, sBut1, sBut2);
 }
 
 // ---------------------------------------------------------------- quit

@@ -1,0 +1,283 @@
+#pragma once
+
+// Opening title files in the real program, choosing a file until its grid is
+// shown, as the operator waits for it. The bench runs itself as a child
+// process for every figure:
+//   first  a fresh program's first open (the main figure)
+//   after  an open right after a 100,000-title file of the same kind
+//   warm   the best of three opens in one program, each after a short file
+//          (a side figure: caches and the allocator are warm)
+// Each figure is taken in several processes and printed as median and range;
+// the first open of a 100,000-title file also gives the memory per title.
+// Needs a display (run under xvfb-run -s "-screen 0 1920x1080x24").
+
+#include "Kelvo_winMain.h"
+#include "Kelvo_diaGrid.h"
+
+#include "TimeCode.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+namespace benchopen {
+
+const char *const kWords[] = {"I",     "you",   "we",    "never", "said",   "that",  "the",
+                              "house", "is",    "on",    "fire",  "Where",  "were", "going",
+                              "now?",  "Don't", "look",  "back.", "Maybe",  "tomorrow", "it",
+                              "will",  "rain",  "again", "and",   "nobody", "knows", "why."};
+
+// A film's titles: one or two lines of 1 to 8 words, some in italics, or,
+// with bAlike, every line nearly as wide as every other (the worst case for
+// anything that skips lines which cannot reach the widest-lines table).
+inline QStringList fTitle(int i, bool bAlike, quint32 &seed)
+{
+    if (bAlike)
+        return {QString("<i>Title %1, the first line</i>").arg(i),
+                QString("Second line, %1, a little longer").arg(i)};
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    auto line = [&]() {
+        QString s;
+        for (int w = 1 + next(8); w > 0; --w)
+            s += QString(s.isEmpty() ? "" : " ") + kWords[next(int(std::size(kWords)))];
+        return s;
+    };
+    QStringList lines{next(5) == 0 ? "<i>" + line() + "</i>" : line()};
+    if (next(2) == 0)
+        lines << line();
+    return lines;
+}
+
+// Writes a file of the kind ("srt" or "txt"); its path.
+inline QString fWriteTitles(const QString &dir, const QString &kind, int titles, bool bAlike)
+{
+    const QString path = dir + QString("/titles_%1%2.%3").arg(titles).arg(bAlike ? "a" : "").arg(kind);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    quint32 seed = 12345;
+    QByteArray all;
+    for (int i = 1; i <= titles; ++i) {
+        const QStringList lines = fTitle(i, bAlike, seed);
+        if (kind == "srt") {
+            const qint64 in = qint64(i) * 600; // 100,000 titles stay within one day
+            all += QString("%1\n%2 --> %3\n%4\n\n")
+                       .arg(i)
+                       .arg(TimeCode::format(in), TimeCode::format(in + 500), lines.join('\n'))
+                       .toUtf8();
+        } else {
+            all += lines.join('\\').toUtf8() + '\n';
+        }
+    }
+    file.write(all);
+    return path;
+}
+
+// ---------------------------------------------------------------- child
+
+inline double fOpen(winMain &w, const QString &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    w.fFileDialRepo(path);
+    QCoreApplication::processEvents(); // the grid painted
+    return clock.nsecsElapsed() / 1e6;
+}
+
+inline long fResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+inline long fHeapBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return long(m.uordblks + m.hblkhd);
+}
+
+// argv: --child MODE FILE [OTHER]; prints "ms rss_kb heap_bytes rows problems".
+inline int fChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    if (argc < 4)
+        return 2;
+    const QString mode = argv[2];
+    const QString path = argv[3];
+    const QString other = argc > 4 ? argv[4] : QString();
+    winMain w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(w.winFram))
+        return 1;
+    w.fWindLogoHide();
+    QCoreApplication::processEvents();
+
+    double ms = 0;
+    long rss = 0, heap = 0;
+    if (mode == "first") {
+        const long rss0 = fResidentKb(), heap0 = fHeapBytes();
+        ms = fOpen(w, path);
+        rss = fResidentKb() - rss0;
+        heap = fHeapBytes() - heap0;
+    } else if (mode == "after") {
+        fOpen(w, other);
+        ms = fOpen(w, path);
+    } else { // warm
+        fOpen(w, path);
+        for (int k = 0; k < 3; ++k) {
+            fOpen(w, other);
+            const double one = fOpen(w, path);
+            ms = k == 0 ? one : qMin(ms, one);
+        }
+    }
+    std::printf("%.3f %ld %ld %d %d\n", ms, rss, heap, w.griText->rowCount() - 2,
+                int(w.gFileErro.size()));
+    return 0;
+}
+
+// ---------------------------------------------------------------- parent
+
+struct Runs
+{
+    std::vector<double> ms, rssKb, heap;
+    bool ok = true;
+
+    double median(const std::vector<double> &v) const
+    {
+        std::vector<double> s = v;
+        std::sort(s.begin(), s.end());
+        const size_t n = s.size();
+        return n == 0 ? 0 : n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+    }
+    double lo(const std::vector<double> &v) const { return *std::min_element(v.begin(), v.end()); }
+    double hi(const std::vector<double> &v) const { return *std::max_element(v.begin(), v.end()); }
+};
+
+inline Runs fRuns(int n, const QString &mode, const QString &path, const QString &other,
+                  int titles)
+{
+    Runs runs;
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    for (int i = 0; i < n && runs.ok; ++i) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        QStringList args{"--child", mode, path};
+        if (!other.isEmpty())
+            args << other;
+        child.start(QCoreApplication::applicationFilePath(), args);
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            std::printf("  child failed: %s\n", child.readAllStandardError().left(400).constData());
+            runs.ok = false;
+            break;
+        }
+        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() != 5 || f.at(3).toInt() != titles || f.at(4).toInt() != 0) {
+            std::printf("  %s did not load as written (%s)\n", qPrintable(path),
+                        f.join(' ').constData());
+            runs.ok = false;
+            break;
+        }
+        runs.ms.push_back(f.at(0).toDouble());
+        runs.rssKb.push_back(f.at(1).toDouble());
+        runs.heap.push_back(f.at(2).toDouble());
+    }
+    return runs;
+}
+
+inline QString fCell(const Runs &r, const std::vector<double> &v, const char *format = "%7.1f")
+{
+    if (v.empty())
+        return "-";
+    return QString::asprintf(format, r.median(v)) + " ["
+        + QString::asprintf(format, r.lo(v)).trimmed() + " - "
+        + QString::asprintf(format, r.hi(v)).trimmed() + "]";
+}
+
+// The whole table of one kind of file ("srt" or "txt"); argv[1]: processes per figure.
+inline int fParent(int argc, char **argv, const QString &kind, const char *name)
+{
+    QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    QTemporaryDir dir;
+    const QString small = fWriteTitles(dir.path(), kind, 200, false);
+    std::printf("opening %s until the grid is shown; median [min - max] of %d processes, ms\n",
+                name, n);
+    for (bool bAlike : {false, true}) {
+        std::printf("%s:\n", bAlike ? "every line as wide as the next" : "film-like titles");
+        std::printf("  %7s  %-28s %10s  %-28s %-28s\n", "titles", "fresh program, first open",
+                    "us/title", "after a 100,000-title file", "warm, best of 3 (side)");
+        const QString longest = fWriteTitles(dir.path(), kind, 100000, bAlike);
+        double first2k = 0, after2k = 0, first100k = 0, per10k = 0, per100k = 0;
+        double heapPer = 0, rssPer = 0;
+        for (int titles : {2000, 10000, 100000}) {
+            const QString path = titles == 100000 ? longest
+                                                  : fWriteTitles(dir.path(), kind, titles, bAlike);
+            const Runs first = fRuns(n, "first", path, {}, titles);
+            const Runs after = titles < 100000 ? fRuns(n, "after", path, longest, titles) : Runs{};
+            const Runs warm = fRuns(n, "warm", path, small, titles);
+            if (!first.ok || !after.ok || !warm.ok)
+                return 1;
+            const double med = first.median(first.ms);
+            std::printf("  %7d  %-28s %10.2f  %-28s %-28s\n", titles, qPrintable(fCell(first, first.ms)),
+                        med * 1000 / titles, qPrintable(fCell(after, after.ms)),
+                        qPrintable(fCell(warm, warm.ms)));
+            if (titles == 2000) {
+                first2k = med;
+                after2k = after.median(after.ms);
+            } else if (titles == 10000) {
+                per10k = med * 1000 / titles;
+            } else {
+                first100k = med;
+                per100k = med * 1000 / titles;
+                std::vector<double> heap, rss;
+                for (size_t i = 0; i < first.heap.size(); ++i) {
+                    heap.push_back(first.heap[i] / titles);
+                    rss.push_back(first.rssKb[i] * 1024 / titles);
+                }
+                heapPer = first.median(heap);
+                rssPer = first.median(rss);
+                std::printf("  memory while 100,000 titles are loaded, bytes per title: heap %s, "
+                            "resident %s\n",
+                            qPrintable(fCell(first, heap, "%.0f")),
+                            qPrintable(fCell(first, rss, "%.0f")));
+            }
+        }
+        const double growth = per100k / per10k;
+        std::printf("  budget: 2,000 titles in 100 ms: fresh %.1f ms, after 100,000 %.1f ms -> %s\n",
+                    first2k, after2k, first2k <= 100 && after2k <= 100 ? "ok" : "MISSED");
+        std::printf("  budget: 100,000 titles in 3 s: %.0f ms -> %s\n", first100k,
+                    first100k <= 3000 ? "ok" : "MISSED");
+        std::printf("  budget: per title at 100,000 at most 1.5 x at 10,000: %.2f x -> %s\n", growth,
+                    growth <= 1.5 ? "ok" : "MISSED");
+        std::printf("  budget: 2 kB per loaded title: heap %.0f B, resident %.0f B -> %s\n", heapPer,
+                    rssPer, qMax(heapPer, rssPer) <= 2048 ? "ok" : "MISSED");
+    }
+    return 0;
+}
+
+} // namespace benchopen
