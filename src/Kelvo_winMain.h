@@ -257,7 +257,7 @@ public:
     // ------------------------------------------------------------ title files (Kelvo_winMain_File.cpp)
 public:
     // (file section)
-    void fFileRead();
+    bool fFileRead();      // false: not opened
     void fFileReadStar(fileRead &run, bool bUtf8, int iLines); // the file is open: reading begins
     void fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro, int iColo,
                        bool bComplete); // sized, shown, handed over, problems reported
@@ -340,7 +340,7 @@ public slots:
 
 public:
     // SubRip files (Kelvo_winMain_FileSrtx.cpp)
-    void fFileReadSrtx();
+    bool fFileReadSrtx();  // false: not opened
 
     // timer (Kelvo_winMain_AutoTime.cpp)
     void fAutoInit();

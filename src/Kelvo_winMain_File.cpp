@@ -44,20 +44,25 @@ void winMain::fFileDialRepo(const QString &sRepo)
 {
     g1rst = false;
     gFileDial = false;
-    gFile = sRepo;
     fraMenu->setFocus();
-    if (gFile.isEmpty()) {
+    if (sRepo.isEmpty()) {
         if (!gGridShow)
             diaGrid->hide();
         return;
     }
+    // The path and kind belong to the titles in the grid: they change only
+    // when the new file opens, so a file that cannot be read leaves the log
+    // and the file settings with the titles still loaded.
+    const QString sLoaded = gFile;
+    const bool bLoaded = gSrtx;
+    gFile = sRepo;
     fClearAll();
     gSrtx = QFileInfo(gFile).suffix().toLower() == "srt";
     fFileConf();
-    if (gSrtx)
-        fFileReadSrtx();
-    else
-        fFileRead();
+    if (!(gSrtx ? fFileReadSrtx() : fFileRead())) {
+        gFile = sLoaded;
+        gSrtx = bLoaded;
+    }
 }
 
 void winMain::fFileConf()
@@ -69,14 +74,15 @@ void winMain::fFileConf()
 // ---------------------------------------------------------------- reading
 
 // Reads gFile as a text title file into the grid and hands over to manual
-// stepping.
-void winMain::fFileRead()
+// stepping; false when the file could not be opened.
+bool winMain::fFileRead()
 {
     TextReader reader;
     fileRead run(*this, false);
     run.hook(reader);
     const TextReadResult result = reader.readFile(gFile);
     fFileReadDone(run, result.opened, result.openError, result.linesPerTitle, true);
+    return result.opened;
 }
 
 // Once the file is open: the bar, the state of a new file, the grid hidden

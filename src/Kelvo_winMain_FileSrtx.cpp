@@ -7,8 +7,8 @@
 // ---------------------------------------------------------------- SubRip files
 
 // Reads gFile as a SubRip file into the grid, every line checked on the way,
-// and hands over to the timer.
-void winMain::fFileReadSrtx()
+// and hands over to the timer; false when the file could not be opened.
+bool winMain::fFileReadSrtx()
 {
     SrtReader reader;
     fileRead run(*this, true);
@@ -17,4 +17,5 @@ void winMain::fFileReadSrtx()
     if (result.opened)
         gSrtxStop = result.lastTimeOut;
     fFileReadDone(run, result.opened, result.openError, result.linesPerTitle, result.complete);
+    return result.opened;
 }

@@ -117,6 +117,7 @@ private slots:
     void logCleanLeavesOldLog();
     void logRewritten();
     void logUnwritable();
+    void failedReadKeepsSideFiles();
     void quitSavesGeneral(); // last: once quitting, no new event loop runs
 
 private:
@@ -582,6 +583,31 @@ void tst_conf::logUnwritable()
     QCOMPARE(parts.at(1), dir.path() + "/gone/film.log");
     QVERIFY(!parts.at(2).isEmpty());
     w->gFile = file;
+}
+
+void tst_conf::failedReadKeepsSideFiles()
+{
+    // film.txt is loaded, with its problem; then a file that cannot be read,
+    // and a cancelled picker: the log still goes beside film.txt.
+    QVERIFY(w->gWork);
+    const QString film = dir.path() + "/film.txt";
+    QCOMPARE(w->gFile, film);
+    {
+        Boxes boxes;
+        w->gGridShow = false;
+        w->fFileDialRepo(dir.path() + "/bad.srt");
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith("Can't read file:"));
+    }
+    QCOMPARE(w->gFile, film);
+    QVERIFY(!w->gSrtx);
+    w->fFileDialRepo(QString());
+    QCOMPARE(w->gFile, film);
+    QCOMPARE(w->fConfPath(2), dir.path() + "/film.cfg");
+    QFile::remove(dir.path() + "/film.log");
+    w->fFileLogx();
+    QCOMPARE(fRead(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    QVERIFY(!QFile::exists(dir.path() + "/bad.log"));
 }
 
 void tst_conf::quitSavesGeneral()
