@@ -81,7 +81,22 @@ struct objRows
 };
 
 // The application: the fullscreen background and the holder of all state.
-// Operations live in the file named after their area (Kelvo_winMain_Wind.cpp ...).
+// An operation f<Area><Verb> lives in Kelvo_winMain_<Area>.cpp, and its state
+// in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
+// in _Conf and so on. Where an area has more than one file, the next word
+// picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx; fRowsFram...
+// and fRowsLoc... in _RowsLoca, fRowsText..., fRowsClear and fRowsShow... in
+// _RowsDraw, the display-wide setters in _RowsStyl, the other fRows... in
+// _Rows; fAuto... in _AutoTime. The few that do not follow their name:
+//   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
+//   keyPressEvent, eventFilter  _Keys
+//   setVisible                  _Wind
+//   fFlogOpen                   _FileLogx
+//   fManu..., fButtNext/Prev    _Auto (manual stepping)
+//   fJumpBase                   _AutoTime
+//   fClearGrid                  _Grid
+//   fClearAll                   _Conf (clears the working state for a new file)
+//   fL, fLAll                   _Lang
 class winMain : public QWidget
 {
     Q_OBJECT
@@ -101,92 +116,10 @@ public:
     objScreens objWind;    // screen geometry
     objRows objRow0, objRow1, objRow2, objRow3, objRow4; // all lines, lines 1 to 4
 
-    bool g1rst;            // no title file chosen since start-up
-    int gAcce;             // timer speed offset, ms per tick (-50 .. 800)
-    bool gAuto;            // a SubRip file is played by the timer
-    bool gBackDial;        // line background colour picker open
-    QString gClokStyl;     // wall clock style sheet
-    bool gColoDial;        // text colour picker open
-    QString gColoGray;     // grid text colour of hidden display lines
-    int gConf;             // settings in force: 0 default, 1 general, 2 the file's own
-    int gEditTextColu[99], gEditTextLine[99], gEditTextRows[99]; // undo memory
-    QString gEditTextNewx[99], gEditTextOldx[99];               // undo memory texts
-    QColor gErroBack;      // problem rows in the file info window
-    QColor gErroColo;
-    bool gExitDial;        // quit dialog open
-    QString gExplDisa;     // style of choices that cannot be made
-    QString gExplStyl;     // style of small explanation labels
-    QString gFile;         // full path of the loaded title file
-    bool gFileDial;        // file picker open
-    bool gFileEnco;        // true Latin-1, false UTF-8
-    QString gFileErro;     // problems of the title file, each preceded by "|"
-    bool gInfoDial;        // file info window open
-    int gFileMaxiChar[9], gFileMaxiColo[9], gFileMaxiGrid[9]; // widest lines
-    int gFileMaxiLeng[9], gFileMaxiLine[9], gFileMaxiRows[9];
-    int gFileMaxiColu[4];  // widest grid width per text column
-    bool gFontDial;        // font picker open
-    QString gGriCStyl;     // grid table style sheet
-    QString gGridBack;     // grid background colour
-    QString gGridColo;     // grid text colour
-    bool gGridColoDark;    // dark grid style chosen
-    int gGridCols;         // text lines of the longest title (1 .. 4)
-    bool gGridDial;        // grid font picker open
-    bool gGridEdit;        // editing allowed (false while the timer runs)
-    bool gGridEditSave;    // the edit dialog was confirmed
-    QFont gGridFont;
-    int gGridNext;         // grid row marked as the next title
-    int gGridModi;         // edits in the undo memory
-    int gGridRowsHeig;     // grid row height, px
-    bool gGridSave;        // edited and not yet saved
-    QString gGridSele;     // grid selection colour
-    bool gGridShow;        // the grid is shown (a file is loaded)
-    bool gHelpDial;        // help window open
-    QString gHideStyl;     // covers of unused lines in the settings window
     QString gHome;         // settings folder, ending in "/"
-    bool gInit;            // the playback timer exists
-    int gJump;             // jump at the next tick, ms (negative backward)
-    double gJumpBase;      // one jump, seconds
-    int gLang;             // 0 built-in English, 1 the other language file
-    QStringList gLangCode, gLangText; // keys and texts of the language file
-    bool gLogo;            // the splash logo is on show
-    bool gManu;            // manual stepping active
-    QString gOutlColo;     // outline colour fall-back
-    bool gOutlDial;        // outline colour picker open
-    bool gPlay;            // the playback timer runs
-    int gPuls;             // playback timer interval, ms
-    QString gPulsStyl;     // speed and jump read-out style
-    int gShed;             // style commands act on: 0 all lines, 1 .. 4 one line
-    int gRows;             // grid row of the title in play
-    QString gRowsBack;     // line background colour fall-back / last chosen
-    QString gRowsColo;     // line text colour fall-back / last chosen
-    QFont gRowsFont;       // font of all lines
-    int gRowsHcen, gRowsVcen; // centre of the display frame
-    int gRowsMaxi;         // index of the last grid row
-    bool gSecoText;        // a one-line title shows on line 2
-    bool gSecoItal;        // second lines in italic
-    bool gSett;            // the settings window may be opened
-    bool gSettFile;        // a settings file exists for the title file
-    bool gSettGene;        // a general settings file exists
-    int gSettHeig, gSettLefx, gSettTopy, gSettWidt; // settings window tabs
-    bool gSettShow;        // settings window shown
-    bool gShedStat;        // statistics shown in the Advanced tab
-    bool gShow;            // the next step shows a title (else the empty one)
-    bool gShowButt;        // the last step was a next step
-    bool gSrtx;            // the loaded file is a SubRip file
-    QString gSrtxStop;     // time out of the last SubRip title
     QString gSystFontFami; // family of every interface font
-    QString gTestStyl, gTestFramStyl; // test card styles
     bool gTest;            // test card shown
-    QString gTimeStyl;     // timer read-out style
     QString gVers;         // program version
-    bool gWarn;            // a problem was added since the reader cleared it
-    QString gWindBack;     // screen colour
-    bool gWindDial;        // screen colour picker open
-    bool gWork;            // a title file is loaded
-    QTime timAuto, timStar, timStop; // playback clock and title times
-    QTimer *tmrClok;       // one-second wall clock; paces the splash
-    QTimer *tmrAuto;       // playback timer
-    QPointer<FaderWidget> faderWidget; // the splash fader, if any
 
     // ------------------------------------------------------------ window (Kelvo_winMain_Wind.cpp)
     void fWindStyle();
@@ -209,6 +142,19 @@ public:
     QMainWindow *winFram;  // the fullscreen window
     QWidget *winWind;      // the background, parent of everything on screen
     QLabel *labLogo;       // splash logo
+    QString gClokStyl;     // wall clock style sheet
+    QString gExplDisa;     // style of choices that cannot be made
+    QString gExplStyl;     // style of small explanation labels
+    QString gGriCStyl;     // grid table style sheet
+    QString gHideStyl;     // covers of unused lines in the settings window
+    QString gPulsStyl;     // speed and jump read-out style
+    QString gTestStyl, gTestFramStyl; // test card styles
+    QString gTimeStyl;     // timer read-out style
+    bool gLogo;            // the splash logo is on show
+    QString gWindBack;     // screen colour
+    bool gWindDial;        // screen colour picker open
+    bool gExitDial;        // quit dialog open
+    QPointer<FaderWidget> faderWidget; // the splash fader, if any
 
     static constexpr int kCursIdle = 2000; // ms without a move before the pointer hides
     QTimer *tmrCurs = nullptr;            // pointer rest
@@ -253,10 +199,10 @@ public:
     QLabel *texJump, *labJump; // jump caption and read-out
     butToolC *butProjJump;
     int iMenuTick;         // clock ticks since start-up
+    QTimer *tmrClok;       // one-second wall clock; paces the splash
 
     // ------------------------------------------------------------ title files (Kelvo_winMain_File.cpp)
 public:
-    // (file section)
     bool fFileRead();      // false: not opened
     void fFileReadStar(fileRead &run, bool bUtf8, int iLines); // the file is open: reading begins
     void fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro, int iColo,
@@ -271,6 +217,26 @@ public slots:
 
 public:
     QPointer<diaFileSkin> diaFile; // file picker while open
+    bool g1rst;            // no title file chosen since start-up
+    QString gFile;         // full path of the loaded title file
+    bool gFileDial;        // file picker open
+    bool gFileEnco;        // true when not read as UTF-8
+    QString gFileErro;     // problems of the title file, each preceded by "|"
+    bool gWarn;            // a problem was added since the reader cleared it
+    bool gWork;            // a title file is loaded
+    bool gSrtx;            // the loaded file is a SubRip file
+    int gFileMaxiChar[9], gFileMaxiColo[9], gFileMaxiGrid[9]; // widest lines
+    int gFileMaxiLeng[9], gFileMaxiLine[9], gFileMaxiRows[9];
+    int gFileMaxiColu[4];  // widest grid width per text column
+    bool gInfoDial;        // file info window open
+    QColor gErroBack;      // problem rows in the file info window
+    QColor gErroColo;
+
+    // ------------------------------------------------------------ SubRip files (Kelvo_winMain_FileSrtx.cpp)
+public:
+    bool fFileReadSrtx();  // false: not opened
+
+    QString gSrtxStop;     // time out of the last SubRip title
 
     // ------------------------------------------------------------ log file (Kelvo_winMain_FileLogx.cpp)
 public:
@@ -278,39 +244,37 @@ public:
     bool fFlogOpen();      // oFlog is open (opened on the first call)
     QSaveFile oFlog;       // the log: written whole or not at all
 
-    // ------------------------------------------------------------ display (Kelvo_winMain_Rows.cpp)
+    // ------------------------------------------------------------ display lines (Kelvo_winMain_Rows.cpp)
 public:
-    // (display section)
     void fRowsCrea();
     void fRowsBase(int iR, int iY);
     void fRowsAdapt();
+    void fRowsChck();
+    void fRowsNumb();
+    void fRowsNumbAdap();
+    void fRowsHeigCalc();
+    void fRowsWidtCalc();
+    void fRowsInit();
+    objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
+    QLabel *fRowsLabe(int iR) const;             // label of line iR (1 .. 4)
+
+    class rowSkin *fraRows = nullptr;            // the display frame
+    QLabel *texRow1 = nullptr, *texRow2 = nullptr, *texRow3 = nullptr, *texRow4 = nullptr;
+    QPushButton *butTestRows = nullptr;          // test card label of the display
+    class QFrame *fraTestRows = nullptr;         // test card outline of the display
+    QString gOutlColo;     // outline colour fall-back
+    QString gRowsBack;     // line background colour fall-back / last chosen
+    QString gRowsColo;     // line text colour fall-back / last chosen
+    QFont gRowsFont;       // font of all lines
+
+    // ------------------------------------------------------------ display place (Kelvo_winMain_RowsLoca.cpp)
+public:
     void fRowsFram();
     void fRowsFramCent();
     void fRowsFramInit();
     void fRowsFramPosi();
-    void fRowsChck();
-    void fRowsNumb();
-    void fRowsNumbAdap();
-    void fRowsFontChan();
-    void fRowsHeigCalc();
-    void fRowsWidtCalc();
-    void fRowsInit();
-    void fRowsTextDraw(int iR);
-    void fRowsTextForm();
-    void fRowsClear();
-    void fRowsShow(int pShow);
-    objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
-    QLabel *fRowsLabe(int iR) const;             // label of line iR (1 .. 4)
 
 public slots:
-    void fRowsDimH(int pH);
-    void fRowsDimV(int pV);
-    void fRowsSpac(int pS);
-    void fRowsRota(double pR);
-    void fRowsOutlThik(int pO);
-    void fRowsShowSlot();
-    void fRowsSeco(int iChck);
-    void fRowsItal(int iChck);
     void fRowsLocU();
     void fRowsLocL();
     void fRowsLocR();
@@ -321,16 +285,46 @@ public slots:
     void fRowsLocDFast();
 
 public:
-    class rowSkin *fraRows = nullptr;            // the display frame
-    QLabel *texRow1 = nullptr, *texRow2 = nullptr, *texRow3 = nullptr, *texRow4 = nullptr;
     class QToolButton *butRowsCent = nullptr;    // centre marker, 16 x 16
-    QPushButton *butTestRows = nullptr;          // test card label of the display
-    class QFrame *fraTestRows = nullptr;         // test card outline of the display
-    int gRowsShow = 1;                           // 1 display shown, else hidden
+    int gRowsHcen, gRowsVcen; // centre of the display frame
 
-    // ------------------------------------------------------------ stepping and timer (Kelvo_winMain_Auto.cpp)
+    // ------------------------------------------------------------ display-wide setters (Kelvo_winMain_RowsStyl.cpp)
 public:
-    // (stepping section)
+    void fRowsFontChan();
+
+public slots:
+    void fRowsDimH(int pH);
+    void fRowsDimV(int pV);
+    void fRowsSpac(int pS);
+    void fRowsRota(double pR);
+    void fRowsOutlThik(int pO);
+
+public:
+    int gShed;             // style commands act on: 0 all lines, 1 .. 4 one line
+    bool gBackDial;        // line background colour picker open
+    bool gColoDial;        // text colour picker open
+    bool gFontDial;        // font picker open
+    bool gOutlDial;        // outline colour picker open
+
+    // ------------------------------------------------------------ painting the lines (Kelvo_winMain_RowsDraw.cpp)
+public:
+    void fRowsTextDraw(int iR);
+    void fRowsTextForm();
+    void fRowsClear();
+    void fRowsShow(int pShow);
+
+public slots:
+    void fRowsShowSlot();
+    void fRowsSeco(int iChck);
+    void fRowsItal(int iChck);
+
+public:
+    int gRowsShow = 1;                           // 1 display shown, else hidden
+    bool gSecoText;        // a one-line title shows on line 2
+    bool gSecoItal;        // second lines in italic
+
+    // ------------------------------------------------------------ stepping (Kelvo_winMain_Auto.cpp)
+public:
     void fManuInit();
     void fManuShowAgain();
 
@@ -339,10 +333,14 @@ public slots:
     void fButtPrev();
 
 public:
-    // SubRip files (Kelvo_winMain_FileSrtx.cpp)
-    bool fFileReadSrtx();  // false: not opened
+    bool gManu;            // manual stepping active
+    int gRows;             // grid row of the title in play
+    bool gShow;            // the next step shows a title (else the empty one)
+    bool gShowButt;        // the last step was a next step
+    int gGridNext;         // grid row marked as the next title
 
-    // timer (Kelvo_winMain_AutoTime.cpp)
+    // ------------------------------------------------------------ timer (Kelvo_winMain_AutoTime.cpp)
+public:
     void fAutoInit();
     void fAutoPaus();
     void fAutoStarInit();
@@ -367,10 +365,18 @@ public slots:
 
 public:
     PlayClock objAuto; // the play clock: position, speed and jumps; never drifts
+    int gAcce;             // timer speed offset, ms per tick (-50 .. 800)
+    bool gAuto;            // a SubRip file is played by the timer
+    bool gInit;            // the playback timer exists
+    int gJump;             // jump at the next tick, ms (negative backward)
+    double gJumpBase;      // one jump, seconds
+    bool gPlay;            // the playback timer runs
+    int gPuls;             // playback timer interval, ms
+    QTime timAuto, timStar, timStop; // playback clock and title times
+    QTimer *tmrAuto;       // playback timer
 
     // ------------------------------------------------------------ grid (Kelvo_winMain_Grid.cpp)
 public:
-    // (grid section)
     void fGridCrea();
     void fGridItemSetx(const QString &sText, int iRows, int iColu);
     void fGridZero();
@@ -402,16 +408,36 @@ public:
     butToolC *butGridEdit = nullptr, *butGridUndo = nullptr;
     butToolC *butGridGoto = nullptr, *butGridFind = nullptr;
     butToolC *butGridClea = nullptr, *butGridLink = nullptr;
+    QString gColoGray;     // grid text colour of hidden display lines
+    int gGridCols;         // text lines of the longest title (1 .. 4)
+    int gGridRowsHeig;     // grid row height, px
+    bool gGridShow;        // the grid is shown (a file is loaded)
+    int gRowsMaxi;         // index of the last grid row
+    int gEditTextColu[99], gEditTextLine[99], gEditTextRows[99]; // undo memory
+    QString gEditTextNewx[99], gEditTextOldx[99];               // undo memory texts
+    bool gGridEdit;        // editing allowed (false while the timer runs)
+    bool gGridEditSave;    // the edit dialog was confirmed
+    int gGridModi;         // edits in the undo memory
+    bool gGridSave;        // edited and not yet saved
+    QString gGridBack;     // grid background colour
+    QString gGridColo;     // grid text colour
+    bool gGridColoDark;    // dark grid style chosen
+    bool gGridDial;        // grid font picker open
+    QFont gGridFont;
+    QString gGridSele;     // grid selection colour
 
     // ------------------------------------------------------------ settings window (Kelvo_winMain_Sett.cpp)
 public:
     void fSettCrea();      // builds the window, hidden
 
     diaSettSkin *diaSett = nullptr; // the settings window; lives for the whole run
+    bool gSett;            // the settings window may be opened
+    int gSettHeig, gSettLefx, gSettTopy, gSettWidt; // settings window tabs
+    bool gSettShow;        // settings window shown
+    bool gShedStat;        // statistics shown in the Advanced tab
 
     // ------------------------------------------------------------ settings files (Kelvo_winMain_Conf.cpp)
 public:
-    // (settings section)
     void fClearAll();
     void fConfRead();      // reads the file of kind gConf: 0 default, 1 general, 2 the title file's
     void fConfConf(const QString &pVari, const QString &pValu); // applies one key
@@ -422,6 +448,10 @@ public:
     SettingsContext fConfContext() const;  // what the reader and writer need of the state
     void fConfTake(const SettingsReadResult &r); // puts values read into state and widgets
 
+    int gConf;             // settings in force: 0 default, 1 general, 2 the file's own
+    bool gSettFile;        // a settings file exists for the title file
+    bool gSettGene;        // a general settings file exists
+
 public:
     // ------------------------------------------------------------ language (Kelvo_winMain_Lang.cpp)
     void fLangFileRead();
@@ -429,4 +459,9 @@ public:
 
 public slots:
     void fLAll();
+
+public:
+    int gLang;             // 0 built-in English, 1 the other language file
+    QStringList gLangCode, gLangText; // keys and texts of the language file
+    bool gHelpDial;        // help window open
 };
