@@ -67,7 +67,6 @@ winMain::winMain() : QWidget(nullptr)
     gLogo = false;
     gManu = false;
     gPuls = 100;
-    gJump = 0;
     gSett = false;
     gShedStat = false;
     gSrtx = false;

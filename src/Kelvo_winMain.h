@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QStringList>
-#include <QTime>
 #include <QWidget>
 
 #include "PlayClock.h"
@@ -368,11 +367,9 @@ public:
     int gAcce;             // timer speed offset, ms per tick (-50 .. 800)
     bool gAuto;            // a SubRip file is played by the timer
     bool gInit;            // the playback timer exists
-    int gJump;             // jump at the next tick, ms (negative backward)
     double gJumpBase;      // one jump, seconds
     bool gPlay;            // the playback timer runs
     int gPuls;             // playback timer interval, ms
-    QTime timAuto, timStar, timStop; // playback clock and title times
     QTimer *tmrAuto;       // playback timer
 
     // ------------------------------------------------------------ grid (Kelvo_winMain_Grid.cpp)

@@ -14,11 +14,6 @@
 namespace {
 const char *const kIconPlay = ":/Imag/Kelvo_play.png";
 const char *const kIconPaus = ":/Imag/Kelvo_paus.png";
-
-QTime fTimeOf(int iMsec)
-{
-    return iMsec < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(iMsec);
-}
 } // namespace
 
 // ---------------------------------------------------------------- timer mode
@@ -33,7 +28,6 @@ void winMain::fAutoInit()
     gInit = false;
     gRows = 0;
     gAcce = 0;
-    gJump = 0;
     // A reload may come while the timer runs: it must not tick on the new file.
     if (tmrAuto)
         tmrAuto->stop();
@@ -59,7 +53,6 @@ QString winMain::fAutoCell(int iRows, int iColu) const
 void winMain::fAutoTimeInit()
 {
     objAuto.place(fAutoCell(gRows, 1));
-    timAuto = fTimeOf(objAuto.position());
     labTime->setText(objAuto.timeText());
 }
 
@@ -125,13 +118,11 @@ void winMain::fAutoClokStep(qint64 iNsec)
 
 void winMain::fAutoClokTake(const PlayClock::Tick &tick)
 {
-    timAuto = fTimeOf(objAuto.position());
     labTime->setText(objAuto.timeText());
     fAutoAcceShow();
     labJump->setText(objAuto.jumpText());
     if (tick.jumpedBack)
         fAutoJumpBack();
-    gJump = 0;
     fAutoGridShow();
 }
 
@@ -150,7 +141,6 @@ void winMain::fAutoGridShow()
     }
     const int iClok = objAuto.position();
     const int iStop = fAutoTimeConv(fAutoCell(gRows, 2));
-    timStop = fTimeOf(iStop);
     if (iClok > iStop) {
         // One title per tick, so a clock far ahead catches up row by row.
         fGridNext();
@@ -159,7 +149,6 @@ void winMain::fAutoGridShow()
         return;
     }
     const int iStar = fAutoTimeConv(fAutoCell(gRows, 1));
-    timStar = fTimeOf(iStar);
     // Shown and centred once; scrolling again at every tick would repaint the
     // grid ten times a second for nothing.
     if (iClok >= iStar && griText->currentRow() != gRows) {
@@ -177,8 +166,6 @@ void winMain::fAutoJumpBack()
         return;
     const int iStar = fAutoTimeConv(fAutoCell(p, 1));
     const int iStop = fAutoTimeConv(fAutoCell(p, 2));
-    timStar = fTimeOf(iStar);
-    timStop = fTimeOf(iStop);
     const int iClok = objAuto.position();
     if (iStar <= iClok && iClok < iStop) {
         gRows = p;
@@ -192,13 +179,7 @@ void winMain::fAutoJumpBack()
 // ---------------------------------------------------------------- speed and jumps
 
 // gAcce is what the rest of the program sets and reads; the clock follows it.
-void winMain::fAutoAcceTake()
-{
-    while (objAuto.offset() < gAcce && objAuto.offset() < PlayClock::kAcceMaxi)
-        objAuto.faster();
-    while (objAuto.offset() > gAcce && objAuto.offset() > PlayClock::kAcceMini)
-        objAuto.slower();
-}
+void winMain::fAutoAcceTake() { objAuto.setOffset(gAcce); }
 
 void winMain::fAutoAcceShow()
 {
@@ -226,14 +207,12 @@ void winMain::fAutoJump()
 {
     objAuto.setJumpBase(gJumpBase);
     objAuto.jumpForward();
-    gJump = objAuto.pendingJump();
 }
 
 void winMain::fAutoBack()
 {
     objAuto.setJumpBase(gJumpBase);
     objAuto.jumpBackward();
-    gJump = objAuto.pendingJump();
 }
 
 void winMain::fJumpBase(double dJ)

@@ -25,7 +25,7 @@ void winMain::fClearAll()
 
     gPlay = false;
     gInit = false;
-    gJump = 0;
+    objAuto.dropJump();
     gAcce = 0;
     labTime->setText("00:00:00");
     labPuls->setText("");

@@ -527,7 +527,7 @@ void winMain::fClearGrid()
 
     gPlay = false;
     gInit = false;
-    gJump = 0;
+    objAuto.dropJump();
     labTime->setText("00:00:00");
     labJump->setText("");
 

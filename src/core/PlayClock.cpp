@@ -73,6 +73,11 @@ PlayClock::Tick PlayClock::advance(qint64 nsecs)
     return result;
 }
 
+void PlayClock::setOffset(int iAcce)
+{
+    m_acce = qBound(kAcceMini, iAcce, kAcceMaxi);
+}
+
 void PlayClock::faster()
 {
     if (m_acce < kAcceMaxi)

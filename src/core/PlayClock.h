@@ -44,6 +44,7 @@ public:
     // Speed in steps of 1 % (at the 100 ms interval); both work while paused.
     void faster();
     void slower();
+    void setOffset(int iAcce); // kept within kAcceMini .. kAcceMaxi
     int offset() const { return m_acce; }
 
     // Jumps apply at the next tick and only while running; a second request
@@ -53,6 +54,7 @@ public:
     void jumpForward();
     void jumpBackward();
     int pendingJump() const { return m_jump; }
+    void dropJump() { m_jump = 0; } // a jump asked for is forgotten
 
     // Read-outs: the clock "hh:mm:ss" ("" while not a time of day); the
     // speed factor "1.05", "" at 100 %; the jump "+0.2" / "-0.2", "" once it

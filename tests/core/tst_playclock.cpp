@@ -117,6 +117,13 @@ void TstPlayClock::speedBounds()
     slow.slower();
     QCOMPARE(slow.offset(), -50);
 
+    // An offset set at once keeps to the same bounds.
+    PlayClock set;
+    for (const auto &[asked, kept] : {std::pair{5, 5}, {900, 800}, {-51, -50}, {0, 0}}) {
+        set.setOffset(asked);
+        QCOMPARE(set.offset(), kept);
+    }
+
     PlayClock back;
     for (int i = 0; i < 5; ++i)
         back.faster();

@@ -737,7 +737,10 @@ void tst_grid::clearCommand()
     diaGridC *t = w->griText;
     t->setCurrentCell(3, 3);
     w->gPlay = true;
-    w->gJump = 200;
+    w->objAuto.start(); // a jump is asked for only while the clock runs
+    w->fAutoJump();
+    w->objAuto.pause();
+    QVERIFY(w->objAuto.pendingJump() != 0);
     w->labTime->setText("00:01:02");
 
     kelvotest::fAnswerModal("No");
@@ -760,7 +763,7 @@ void tst_grid::clearCommand()
     QCOMPARE(t->currentColumn(), 1);
     QVERIFY(!w->gPlay);
     QVERIFY(!w->gInit);
-    QCOMPARE(w->gJump, 0);
+    QCOMPARE(w->objAuto.pendingJump(), 0);
     QCOMPARE(w->labTime->text(), QString("00:00:00"));
     QCOMPARE(w->labJump->text(), QString(""));
     QCOMPARE(w->objRow1.text, QString(""));

@@ -430,16 +430,16 @@ void tst_srtplay::jumps()
 {
     fLoadTwo(true);
     w->fAutoJump(); // paused: nothing
-    QCOMPARE(w->gJump, 0);
+    QCOMPARE(w->objAuto.pendingJump(), 0);
     fStartDriven();
     w->fAutoClokStep(kTick);
     QCOMPARE(w->objAuto.position(), 1100);
     w->fAutoJump();
-    QCOMPARE(w->gJump, 200);
+    QCOMPARE(w->objAuto.pendingJump(), 200);
     w->fAutoClokStep(kTick);
     QCOMPARE(w->objAuto.position(), 1400);
     QCOMPARE(w->labJump->text(), QString("+0.2"));
-    QCOMPARE(w->gJump, 0);
+    QCOMPARE(w->objAuto.pendingJump(), 0);
     // Shown for 25 more ticks, gone at the 26th: 2.6 s at the normal interval.
     for (int i = 0; i < 25; ++i) {
         w->fAutoClokStep(kTick);
@@ -491,7 +491,7 @@ void tst_srtplay::jumpBack()
     QCOMPARE(w->gRows, 2);
     const int before = w->objAuto.position();
     w->fAutoBack();
-    QCOMPARE(w->gJump, int(-base * 1000));
+    QCOMPARE(w->objAuto.pendingJump(), int(-base * 1000));
     w->fAutoClokStep(kTick);
     QCOMPARE(w->objAuto.position(), before + 100 - int(base * 1000));
     QCOMPARE(w->labJump->text(), QString("-%1").arg(base, 0, 'f', 1));
@@ -616,7 +616,7 @@ void tst_srtplay::keys()
     QWidget *const from[] = {w->griText, w->fraMenu, w->winWind};
     QCoreApplication::sendEvent(from[iFrom++ % 3], &press);
     QCOMPARE(w->gPlay, effect == "start" || (running && effect != "pause"));
-    QCOMPARE(w->gJump, effect == "jump+" ? 200 : effect == "jump-" ? -200 : 0);
+    QCOMPARE(w->objAuto.pendingJump(), effect == "jump+" ? 200 : effect == "jump-" ? -200 : 0);
     QCOMPARE(w->gAcce, effect == "acce+" ? 1 : effect == "acce-" ? -1 : 0);
     if (w->gPlay)
         w->fAutoStar();
