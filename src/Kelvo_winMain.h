@@ -279,6 +279,9 @@ public:
     void fRowsInit();
     void fRowsTextDraw(int iR);
     void fRowsTextForm();
+    void fRowsTextPrep(int iRows); // paints ahead the lines of grid row iRows
+    void fRowsTextNext(int iRows); // fRowsTextPrep once pending events are done
+    void fRowsTextShow();          // the display's pictures on the screen now
     void fRowsClear();
     void fRowsShow(int pShow);
     objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
@@ -309,6 +312,8 @@ public:
     QPushButton *butTestRows = nullptr;          // test card label of the display
     class QFrame *fraTestRows = nullptr;         // test card outline of the display
     int gRowsShow = 1;                           // 1 display shown, else hidden
+    int gRowsNext = -1;                          // grid row the next step shows, painted ahead; -1 none
+    bool gRowsPrep = false;                      // painting ahead is queued
 
     // ------------------------------------------------------------ stepping and timer (Kelvo_winMain_Auto.cpp)
 public:
@@ -363,6 +368,8 @@ public:
     void fGridShow(bool pShow);
     QString fGridTextClean(const QString &sText) const;
     void fGridRows(int iRows);
+    QStringList fGridRowsText(int iRows) const; // the four display texts row iRows gives
+    void fGridRowsShow(int iRows); // row iRows on the display and the screen, grid untouched
     void fGridNext();
     void fGridFocus();
 

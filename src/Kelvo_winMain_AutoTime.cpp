@@ -44,6 +44,7 @@ void winMain::fAutoInit()
     diaGrid->fRePosi();
     griText->setFocus();
     griText->setCurrentCell(0, 1);
+    fRowsTextNext(1);
 }
 
 // Time code text to milliseconds since 00:00:00.000; -1 when not a time of day.
@@ -68,6 +69,7 @@ void winMain::fAutoStarInit()
 {
     gRows = qMax(1, griText->currentRow());
     fAutoTimeInit();
+    fRowsTextNext(gRows);
 }
 
 void winMain::fAutoStar()
@@ -153,9 +155,12 @@ void winMain::fAutoGridShow()
     timStop = fTimeOf(iStop);
     if (iClok > iStop) {
         // One title per tick, so a clock far ahead catches up row by row.
-        fGridNext();
+        // The display is emptied on the screen before the grid marks the row.
         fRowsClear();
+        fRowsTextShow();
+        fGridNext();
         ++gRows;
+        fRowsTextNext(gRows);
         return;
     }
     const int iStar = fAutoTimeConv(fAutoCell(gRows, 1));
@@ -163,6 +168,7 @@ void winMain::fAutoGridShow()
     // Shown and centred once; scrolling again at every tick would repaint the
     // grid ten times a second for nothing.
     if (iClok >= iStar && griText->currentRow() != gRows) {
+        fGridRowsShow(gRows);
         griText->setCurrentCell(gRows, 1);
         if (QTableWidgetItem *item = griText->item(gRows, 1))
             griText->scrollToItem(item, QAbstractItemView::PositionAtCenter);
@@ -184,8 +190,10 @@ void winMain::fAutoJumpBack()
         gRows = p;
         // Back into the title that has just gone: it is still the current
         // row, so making it current would not bring it back.
-        if (griText->currentRow() == p)
+        if (griText->currentRow() == p) {
+            fGridRowsShow(p);
             fGridRows(p);
+        }
     }
 }
 
