@@ -119,6 +119,9 @@ void fIdle(int iMs)
     QTimer::singleShot(iMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// The measured span. Not inlined, so a profiler can be limited to it.
+__attribute__((noinline)) void fPlay(int iMs) { fIdle(iMs); }
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,7 +160,7 @@ int main(int argc, char **argv)
     const double dServ0 = fProcCpuSeconds(iServer);
     QElapsedTimer wall;
     wall.start();
-    fIdle(iSecs * 1000);
+    fPlay(iSecs * 1000);
     const double dWall = wall.nsecsElapsed() / 1e9;
     const double dCpu = fCpuSeconds() - dCpu0;
     const double dServ = fProcCpuSeconds(iServer) - dServ0;
