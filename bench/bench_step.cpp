@@ -1,20 +1,45 @@
-// Step latency and opening time of text title files, measured on the real
-// application object: a key press until the four display lines are
-// repainted, and choosing a file until its grid is shown.
-// Needs a display (run under xvfb-run -s "-screen 0 1920x1080x24").
+// Step latency in the real program: a fresh winMain, a 2,000-title text file
+// of four-line titles, the display 1918 px wide with outline 4 and rotation
+// 0.5 degrees, the grid window showing. The operator's key (Down) goes to the
+// widget with the focus, as a real key does.
+//
+// The end point of a step is the moment the display frame's new picture is
+// with the display server: every display line whose picture the step changed
+// has been painted, the window's backing store has been flushed, and a round
+// trip to the X server has returned (so the server has taken the pixels).
+// Lines are painted and flushed in one update pass: when the step leaves them
+// to the event loop, the end point is the end of that pass, the grid's
+// repaint included. Beside it: the whole step until the event loop is idle
+// (the grid's repaint and, after an empty step, the pre-rendering of the
+// title that the next step shows).
+//
+// Title steps and empty steps are reported apart, 200 of each, from the
+// first step of the fresh program on (nothing left out as warm-up).
+// Then, as before, the opening times of text files of 2,000, 10,000 and
+// 100,000 titles.
+// Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <ctime>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 QString fWriteTitles(const QString &dir, int titles)
@@ -41,23 +66,194 @@ double fOpen(winMain &w, const QString &path)
     QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
 }
+
+// A round trip to the X server: every request sent before it has been
+// carried out when it returns.
+void fServerSync()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *c = x11->connection();
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+struct Figures
+{
+    double median = 0, worst = 0, first = 0;
+    int n = 0;
+};
+
+Figures fFigures(std::vector<double> v)
+{
+    Figures f;
+    f.n = int(v.size());
+    if (v.empty())
+        return f;
+    f.first = v.front();
+    std::sort(v.begin(), v.end());
+    f.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    f.worst = v.back();
+    return f;
+}
+
+void fPrint(const char *what, const Figures &f)
+{
+    std::printf("    %-44s median %6.2f ms  worst %6.2f ms  (first %.2f ms, n %d)\n", what,
+                f.median, f.worst, f.first, f.n);
+}
+
+// Counts the paints of each display line.
+class PaintSpy : public QObject
+{
+public:
+    QList<QWidget *> lines;
+    QList<int> paints;
+    explicit PaintSpy(const QList<QWidget *> &l) : lines(l), paints(l.size(), 0)
+    {
+        for (QWidget *line : lines)
+            line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints[int(lines.indexOf(static_cast<QWidget *>(o)))];
+        return false;
+    }
+};
+
+double fThreadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Step
+{
+    double dShow = 0; // until the display lines are on screen
+    double dAll = 0;  // until the event loop is idle
+    double dCpu = 0;  // CPU time of the whole step
+    bool bLate = false; // the lines were painted only in the event loop's pass
+};
+
+// One key press, timed. Not inlined, so a profiler can be limited to it.
+__attribute__((noinline)) Step fStep(winMain &w, PaintSpy &spy)
+{
+    Step s;
+    QList<qint64> before;
+    for (QWidget *l : spy.lines)
+        before.append(static_cast<QLabel *>(l)->pixmap().cacheKey());
+    std::fill(spy.paints.begin(), spy.paints.end(), 0);
+    // Lines whose picture changed and that have not been painted since.
+    auto painted = [&]() {
+        for (int k = 0; k < spy.lines.size(); ++k)
+            if (spy.lines[k]->isVisible()
+                && static_cast<QLabel *>(spy.lines[k])->pixmap().cacheKey() != before[k]
+                && spy.paints[k] == 0)
+                return false;
+        return true;
+    };
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.winWind;
+
+    const double dCpu0 = fThreadCpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyPress(focus, Qt::Key_Down);
+    s.dShow = -1;
+    if (painted()) {
+        fServerSync();
+        s.dShow = clock.nsecsElapsed() / 1e6;
+    }
+    QCoreApplication::processEvents();
+    if (s.dShow < 0) {
+        s.bLate = true;
+        fServerSync();
+        s.dShow = clock.nsecsElapsed() / 1e6;
+    }
+    // Everything the step left to the event loop, until it is idle.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    fServerSync();
+    s.dAll = clock.nsecsElapsed() / 1e6;
+    s.dCpu = fThreadCpuMs() - dCpu0;
+    QTest::keyRelease(focus, Qt::Key_Down);
+    return s;
+}
+
+// Lets the event loop run, and sleep when it has nothing to do, for iMs.
+void fIdle(int iMs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(iMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
+    const int iSteps = argc > 1 ? qMax(2, atoi(argv[1])) : 200; // of each kind
+    const bool bOpen = !(argc > 2 && QByteArray(argv[2]) == "noopen");
+    QTemporaryDir sandbox;
+    QDir(sandbox.path()).mkpath("home");
+    qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
+    QDir::setCurrent(sandbox.path());
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     w.show();
     if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
         std::fprintf(stderr, "the window did not show\n");
+    // The splash fades and goes on the clock's third tick; a show starts after it.
+    QElapsedTimer splash;
+    splash.start();
+    while (w.gLogo && splash.elapsed() < 10000)
+        fIdle(20);
 
-    std::printf("opening text files until the grid is shown:\n");
+    fOpen(w, fWriteTitles(sandbox.path(), 2000));
+    w.fRowsDimH(1918);
+    w.fRowsOutlThik(4);
+    w.fRowsRota(0.5);
+    fIdle(200);
+    std::printf("step (key Down), fresh program, 2,000 titles of four lines, display %d px, "
+                "outline %d, rotation %.1f, grid window %s\n",
+                w.texRow1->width(), w.objRow1.outl, w.objRow1.rota,
+                w.diaGrid->isVisible() ? "showing" : "NOT showing");
+
+    const QList<QWidget *> lines = {w.texRow1, w.texRow2, w.texRow3, w.texRow4};
+    PaintSpy spy(lines);
+    std::vector<double> titleShow, titleAll, titleCpu, emptyShow, emptyAll, emptyCpu;
+    int iLate = 0; // steps whose lines were painted only in the event loop's pass
+    for (int i = 0; i < 2 * iSteps; ++i) {
+        // This step shows a title (else it empties the display).
+        const bool bTitle = w.gShow || (w.gManu && w.griText->currentRow() == 0);
+        const Step s = fStep(w, spy);
+        iLate += s.bLate ? 1 : 0;
+        (bTitle ? titleShow : emptyShow).push_back(s.dShow);
+        (bTitle ? titleAll : emptyAll).push_back(s.dAll);
+        (bTitle ? titleCpu : emptyCpu).push_back(s.dCpu);
+        fIdle(15); // an operator's fastest pace: about 60 steps a second
+    }
+    std::printf("  title steps:\n");
+    fPrint("display lines on screen", fFigures(titleShow));
+    fPrint("whole step, until the event loop is idle", fFigures(titleAll));
+    fPrint("whole step, CPU time of the GUI thread", fFigures(titleCpu));
+    std::printf("  empty steps:\n");
+    fPrint("display lines on screen", fFigures(emptyShow));
+    fPrint("whole step, until idle (next title ready)", fFigures(emptyAll));
+    fPrint("whole step, CPU time of the GUI thread", fFigures(emptyCpu));
+    std::printf("  budget for title steps: median 2 ms, worst 8 ms; steps whose lines waited "
+                "for the event loop's pass: %d of %d\n",
+                iLate, 2 * iSteps);
+
+    if (!bOpen)
+        return 0;
+    std::printf("opening text files until the grid is shown (same program, after the steps):\n");
     double per10k = 0;
     for (int titles : {2000, 10000, 100000}) {
-        const QString path = fWriteTitles(home.path(), titles);
+        const QString path = fWriteTitles(sandbox.path(), titles);
         const double ms = fOpen(w, path);
         const double perTitle = ms * 1000.0 / titles;
         if (titles == 10000)
@@ -68,24 +264,5 @@ int main(int argc, char **argv)
                                          .arg(perTitle / per10k, 0, 'f', 2))
                         : "");
     }
-
-    // Steps on a 2,000-title file, display 1918 px wide, outline 4, rotation 0.5.
-    fOpen(w, fWriteTitles(home.path(), 2000));
-    w.fRowsDimH(1918);
-    w.fRowsOutlThik(4);
-    w.fRowsRota(0.5);
-    QList<double> steps;
-    for (int i = 0; i < 200; ++i) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString());
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::sendEvent(w.winWind, &down);
-        QCoreApplication::processEvents(); // the repaint of the lines
-        steps.append(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(steps.begin(), steps.end());
-    std::printf("step (key press to the four lines repainted), 200 steps, 1918 px, outline 4, "
-                "rotation 0.5: median %.2f ms, worst %.2f ms (budget: median 2 ms, worst 8 ms)\n",
-                steps.at(100), steps.last());
     return 0;
 }

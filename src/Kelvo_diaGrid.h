@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <memory>
 
 class QLabel;
 class diaGridC;
@@ -73,11 +78,75 @@ public:
     QStringList gLangCode, gLangText; // own copy of the language lists
     QString gFindText;   // text of the last search
     int gFindFrom;       // row the next repeated search starts at
+    bool bCellOwn = true; // cells painted from kept layouts (no style sheet rules for cells)
 
     void fWorkLang(const QStringList &pCode, const QStringList &pText);
     QString fL(const QString &sI) const;
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
+
+// Paints the table's cells as the toolkit's own delegate does, but keeps each
+// cell's text laid out and elided: a step centres the current row, which
+// repaints the whole view, and laying every text out again was most of that
+// work. A layout is kept by everything it depends on (text, font, width,
+// height, alignment, elision, direction), so a changed text, a resized column
+// or another font finds no layout and makes a new one.
+class diaGridCell : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit diaGridCell(QObject *parent);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    void fCellDrop() const; // forgets every layout and picture
+    int fCellCoun() const;  // layouts kept
+    int fPictCoun() const;  // pictures kept
+
+    struct objCellKey
+    {
+        QString sText;
+        QFont font;
+        int iWidt, iHeig;     // the text's rectangle
+        int iAlig, iElid, iDire;
+        bool bWrap;
+        bool operator==(const objCellKey &o) const;
+    };
+    struct objCell
+    {
+        std::unique_ptr<class QTextLayout> layText; // the text as shown: elided, laid out
+        int iTopy;                                  // its top below the rectangle's top
+    };
+    static const int kCellMaxi = 4096; // layouts kept at most
+
+    // A cell's whole picture, by everything it is painted from.
+    struct objPictKey
+    {
+        QString sText;
+        QFont font;
+        int iW, iH;          // the cell
+        int iStat, iFeat;    // state (selected, active ...) and features
+        QRgb rgbText, rgbHtxt, rgbHigh; // text, selected text, selection
+        int iAlig, iElid, iDire;
+        QString sBack;       // the background brush
+        bool operator==(const objPictKey &o) const;
+    };
+    static const qsizetype kPictByte = 8 << 20; // pictures kept at most, bytes
+
+private:
+    void fCellDraw(QPainter *painter, const QStyleOptionViewItem &opt, const QStyle *style) const;
+    void fCellText(QPainter *painter, const QStyleOptionViewItem &opt, const QStyle *style) const;
+    static QColor fCellPen(const QStyleOptionViewItem &opt);
+
+    mutable QHash<objCellKey, std::shared_ptr<objCell>> hasCell;
+    mutable QHash<objPictKey, QImage> hasPict; // null: painted each time (not opaque)
+    mutable qsizetype iPictByte = 0;
+};
+
+size_t qHash(const diaGridCell::objCellKey &key, size_t seed = 0);
+size_t qHash(const diaGridCell::objPictKey &key, size_t seed = 0);

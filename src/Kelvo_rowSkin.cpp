@@ -44,6 +44,31 @@ rowLabe::rowLabe(QWidget *parent) : QLabel(parent)
     docText.setDocumentMargin(0);
 }
 
+QPixmap rowLabe::fPictFind(const QString &sFind)
+{
+    for (qsizetype i = 0; i < lisPict.size(); ++i)
+        if (lisPict.at(i).sKey == sFind) {
+            if (i > 0)
+                lisPict.move(i, 0);
+            return lisPict.first().pixPict;
+        }
+    return {};
+}
+
+void rowLabe::fPictKeep(const QString &sKeep, const QPixmap &pix)
+{
+    for (qsizetype i = 0; i < lisPict.size(); ++i)
+        if (lisPict.at(i).sKey == sKeep) {
+            lisPict.removeAt(i);
+            break;
+        }
+    lisPict.prepend({sKeep, pix});
+    while (lisPict.size() > kPictMaxi)
+        lisPict.removeLast();
+}
+
+void rowLabe::fPictDrop() { lisPict.clear(); }
+
 QString fRowsTextSafe(const QString &sText)
 {
     static const QString kTags[] = {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"};

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QTextDocument>
 
@@ -33,6 +35,12 @@ protected:
 // One display line. Keeps the document it is painted from, so a repaint
 // parses and lays out only what changed, and the key of its last picture, so
 // an unchanged line is not painted again.
+//
+// It also keeps the last few pictures it was given or painted ahead, each
+// with the key of everything it was painted from (size, colours, outline,
+// rotation, font, alignment, text): the empty line, the title just shown and
+// the title the next step shows. A picture is taken again only for exactly
+// the same key, so a change of any of these is never shown stale.
 class rowLabe : public QLabel
 {
     Q_OBJECT
@@ -43,6 +51,18 @@ public:
     QString sStyl, sBody;  // what docText holds
     QImage imgText;        // text and outline before they go on the background
     QString sKey;          // what the current picture was painted from
+
+    struct rowPict
+    {
+        QString sKey;   // what it was painted from
+        QPixmap pixPict;
+    };
+    QList<rowPict> lisPict; // most recently used first
+    static const int kPictMaxi = 3;
+
+    QPixmap fPictFind(const QString &sFind); // null when none has that key
+    void fPictKeep(const QString &sKeep, const QPixmap &pix);
+    void fPictDrop();                        // forgets them all
 };
 
 // The line's text as the rich text the display draws: the style tags "<b>",

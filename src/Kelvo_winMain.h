@@ -309,6 +309,9 @@ public:
 public:
     void fRowsTextDraw(int iR);
     void fRowsTextForm();
+    void fRowsTextPrep(int iRows); // paints ahead the lines of grid row iRows
+    void fRowsTextNext(int iRows); // fRowsTextPrep once pending events are done
+    void fRowsTextShow();          // the display's pictures on the screen now
     void fRowsClear();
     void fRowsShow(int pShow);
 
@@ -319,6 +322,8 @@ public slots:
 
 public:
     int gRowsShow = 1;                           // 1 display shown, else hidden
+    int gRowsNext = -1;                          // grid row the next step shows, painted ahead; -1 none
+    bool gRowsPrep = false;                      // painting ahead is queued
     bool gSecoText;        // a one-line title shows on line 2
     bool gSecoItal;        // second lines in italic
 
@@ -384,6 +389,8 @@ public:
     void fGridShow(bool pShow);
     QString fGridTextClean(const QString &sText) const;
     void fGridRows(int iRows);
+    QStringList fGridRowsText(int iRows) const; // the four display texts row iRows gives
+    void fGridRowsShow(int iRows); // row iRows on the display and the screen, grid untouched
     void fGridNext();
     void fGridFocus();
 

@@ -6,6 +6,7 @@
 #include <QTableWidgetItem>
 
 namespace {
+// Makes the row current and centres it; the title is on the screen already.
 void fMoveTo(diaGridC *grid, int iRows)
 {
     grid->setCurrentCell(iRows, 1);
@@ -25,12 +26,15 @@ void winMain::fManuInit()
     fMenuAdapt(1);
     griText->setFocus();
     griText->setCurrentCell(0, 1);
+    fRowsTextNext(1); // the first step shows title 1
 }
 
 // Hands the current row's lines to the display again (and drops the marker).
 void winMain::fManuShowAgain()
 {
-    fGridRows(gManu ? griText->currentRow() : gRows);
+    const int iRows = gManu ? griText->currentRow() : gRows;
+    fGridRowsShow(iRows);
+    fGridRows(iRows);
 }
 
 void winMain::fButtNext()
@@ -42,6 +46,7 @@ void winMain::fButtNext()
         // The first step of a text file shows title 1 at once.
         gShow = true;
         gRows = 1;
+        fGridRowsShow(1);
         griText->setCurrentCell(1, 1);
         gShowButt = false;
         r = 1;
@@ -50,6 +55,7 @@ void winMain::fButtNext()
         if (r < gRowsMaxi) {
             if (gShowButt) {
                 gRows = r + 1;
+                fGridRowsShow(r + 1);
                 fMoveTo(griText, r + 1);
             } else {
                 fManuShowAgain();
@@ -60,7 +66,11 @@ void winMain::fButtNext()
         }
     } else {
         fRowsClear();
+        fRowsTextShow();
         fGridNext();
+        // The display stays empty until the next step: time to paint its title.
+        if (r < gRowsMaxi)
+            fRowsTextNext(r + 1);
     }
     gShow = !gShow;
     gShowButt = true;
@@ -75,6 +85,7 @@ void winMain::fButtPrev()
         return;
     if (!gShow) {
         fRowsClear();
+        fRowsTextShow();
         gGridNext = r - 1;
         // A band at the bottom edge of the row above: the title a previous step shows.
         QLinearGradient band(0, 0, 0, gGridRowsHeig);
@@ -84,11 +95,13 @@ void winMain::fButtPrev()
         for (int c = 0; c < griText->columnCount(); ++c)
             if (QTableWidgetItem *item = griText->item(r - 1, c))
                 item->setBackground(QBrush(band));
+        fRowsTextNext(r - 1);
     } else {
         if (gShowButt) {
             fManuShowAgain();
         } else {
             gRows = r - 1;
+            fGridRowsShow(r - 1);
             fMoveTo(griText, r - 1);
         }
         fGridFocus();

@@ -38,6 +38,7 @@ void winMain::fAutoInit()
     diaGrid->fRePosi();
     griText->setFocus();
     griText->setCurrentCell(0, 1);
+    fRowsTextNext(1);
 }
 
 // Time code text to milliseconds since 00:00:00.000; -1 when not a time of day.
@@ -61,6 +62,7 @@ void winMain::fAutoStarInit()
 {
     gRows = qMax(1, griText->currentRow());
     fAutoTimeInit();
+    fRowsTextNext(gRows);
 }
 
 void winMain::fAutoStar()
@@ -143,15 +145,19 @@ void winMain::fAutoGridShow()
     const int iStop = fAutoTimeConv(fAutoCell(gRows, 2));
     if (iClok > iStop) {
         // One title per tick, so a clock far ahead catches up row by row.
-        fGridNext();
+        // The display is emptied on the screen before the grid marks the row.
         fRowsClear();
+        fRowsTextShow();
+        fGridNext();
         ++gRows;
+        fRowsTextNext(gRows);
         return;
     }
     const int iStar = fAutoTimeConv(fAutoCell(gRows, 1));
     // Shown and centred once; scrolling again at every tick would repaint the
     // grid ten times a second for nothing.
     if (iClok >= iStar && griText->currentRow() != gRows) {
+        fGridRowsShow(gRows);
         griText->setCurrentCell(gRows, 1);
         if (QTableWidgetItem *item = griText->item(gRows, 1))
             griText->scrollToItem(item, QAbstractItemView::PositionAtCenter);
@@ -171,8 +177,10 @@ void winMain::fAutoJumpBack()
         gRows = p;
         // Back into the title that has just gone: it is still the current
         // row, so making it current would not bring it back.
-        if (griText->currentRow() == p)
+        if (griText->currentRow() == p) {
+            fGridRowsShow(p);
             fGridRows(p);
+        }
     }
 }
 

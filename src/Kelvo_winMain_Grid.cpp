@@ -425,19 +425,12 @@ void winMain::fGridLink()
 
 QString winMain::fGridTextClean(const QString &sText) const { return titleDisplayText(sText); }
 
-void winMain::fGridRows(int iRows)
+QStringList winMain::fGridRowsText(int iRows) const
 {
-    if (!griText)
-        return;
     auto text = [&](int c) {
-        const QTableWidgetItem *item = griText->item(iRows, c);
+        const QTableWidgetItem *item = griText ? griText->item(iRows, c) : nullptr;
         return item ? item->text() : QString();
     };
-    const QBrush back(QColor(gGridBack), Qt::SolidPattern);
-    for (int c = 0; c < kCols; ++c)
-        if (QTableWidgetItem *item = griText->item(gGridNext, c))
-            item->setBackground(back);
-
     QString sLin1 = text(3);
     QString sLin2;
     if (gGridCols > 1) {
@@ -455,14 +448,44 @@ void winMain::fGridRows(int iRows)
             }
         }
     }
-    objRow1.text = sLin1;
-    if (gGridCols > 1)
-        objRow2.text = sLin2;
-    if (gGridCols > 2)
-        objRow3.text = text(5);
-    if (gGridCols > 3)
-        objRow4.text = text(6);
+    // Lines beyond the file's keep their text (they are hidden).
+    return {sLin1, gGridCols > 1 ? sLin2 : objRow2.text, gGridCols > 2 ? text(5) : objRow3.text,
+            gGridCols > 3 ? text(6) : objRow4.text};
+}
+
+void winMain::fGridRows(int iRows)
+{
+    if (!griText)
+        return;
+    const QBrush back(QColor(gGridBack), Qt::SolidPattern);
+    for (int c = 0; c < kCols; ++c)
+        if (QTableWidgetItem *item = griText->item(gGridNext, c))
+            item->setBackground(back);
+    gRowsNext = -1; // a title is shown: nothing to paint ahead
+    const QStringList sLine = fGridRowsText(iRows);
+    objRow1.text = sLine.at(0);
+    objRow2.text = sLine.at(1);
+    objRow3.text = sLine.at(2);
+    objRow4.text = sLine.at(3);
     fRowsTextForm();
+}
+
+// A step shows its title before the grid follows: the display's pictures go
+// to the screen while nothing in the grid is waiting to be repainted, so the
+// audience does not wait for the grid. Making the row current afterwards
+// hands the same lines over again, which repaints nothing.
+void winMain::fGridRowsShow(int iRows)
+{
+    if (!griText || iRows < 0 || iRows >= griText->rowCount())
+        return;
+    gRowsNext = -1; // shown: nothing left to paint ahead
+    const QStringList sLine = fGridRowsText(iRows);
+    objRow1.text = sLine.at(0);
+    objRow2.text = sLine.at(1);
+    objRow3.text = sLine.at(2);
+    objRow4.text = sLine.at(3);
+    fRowsTextForm();
+    fRowsTextShow();
 }
 
 void winMain::fGridNext()

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 // A family name goes into a style sheet; characters that would end the
@@ -84,40 +85,25 @@ QString fRowsTextBody(const QString &sText, int hori)
     return align + fRowsTextSafe(sText) + "</p>";
 }
 
-void winMain::fRowsTextDraw(int iR)
+namespace {
+// Everything a line's picture is painted from.
+QString fRowsTextKey(const objRows &R, int W, int H, const QString &sStyl, const QString &sBody)
 {
-    if (iR < 1 || iR > 4)
-        iR = 1;
-    const objRows &R = fRowsObj(iR);
-    auto *label = static_cast<rowLabe *>(fRowsLabe(iR));
-    // A hidden line is painted when it is shown again (the re-stacking
-    // that shows it redraws every line).
-    if (!label || label->isHidden())
-        return;
-    const int W = label->width();
-    const int H = label->height();
-    const QString sBody = fRowsTextBody(R.text, R.hori);
-    const bool bInk = fRowsTextInk(sBody);
-    const QString sStyl = bInk ? fRowsTextStyl(R.font, R.colF) : QString();
+    return QString("%1|%2|%3|%4|%5|%6|%7|")
+               .arg(W)
+               .arg(H)
+               .arg(R.colB.name(QColor::HexArgb))
+               .arg(R.vert)
+               .arg(R.outl)
+               .arg(R.colO.name(QColor::HexArgb))
+               .arg(R.rota, 0, 'g', 17)
+        + sStyl + sBody;
+}
 
-    // The picture depends on these alone; an unchanged line keeps its picture.
-    const QString sKey = QString("%1|%2|%3|%4|%5|%6|%7|")
-                             .arg(W)
-                             .arg(H)
-                             .arg(R.colB.name(QColor::HexArgb))
-                             .arg(R.vert)
-                             .arg(R.outl)
-                             .arg(R.colO.name(QColor::HexArgb))
-                             .arg(R.rota, 0, 'g', 17)
-                         + sStyl + sBody;
-    if (sKey == label->sKey && !label->pixmap().isNull())
-        return;
-    label->sKey = sKey;
-
-    if (W <= 0 || H <= 0) {
-        label->setPixmap(QPixmap());
-        return;
-    }
+// The picture of one line of W x H pixels: background, text, outline, rotation.
+QPixmap fRowsTextPict(rowLabe *label, const objRows &R, int W, int H, const QString &sStyl,
+                      const QString &sBody, bool bInk)
+{
     QImage pix(W, H, QImage::Format_RGB32);
     pix.fill(R.colB);
     if (bInk) {
@@ -164,7 +150,104 @@ void winMain::fRowsTextDraw(int iR)
             painter.drawImage(part.topLeft(), layer, part);
         }
     }
-    label->setPixmap(QPixmap::fromImage(std::move(pix)));
+    return QPixmap::fromImage(std::move(pix));
+}
+
+// What line R with the text sText is painted from, on label.
+struct rowText
+{
+    int W = 0, H = 0;
+    QString sBody, sStyl, sKey;
+    bool bInk = false;
+};
+
+rowText fRowsTextOf(const rowLabe *label, const objRows &R, const QString &sText)
+{
+    rowText t;
+    t.W = label->width();
+    t.H = label->height();
+    t.sBody = fRowsTextBody(sText, R.hori);
+    t.bInk = fRowsTextInk(t.sBody);
+    t.sStyl = t.bInk ? fRowsTextStyl(R.font, R.colF) : QString();
+    t.sKey = fRowsTextKey(R, t.W, t.H, t.sStyl, t.sBody);
+    return t;
+}
+
+// The picture of t: one the label keeps, or painted now and kept.
+QPixmap fRowsTextTake(rowLabe *label, const objRows &R, const rowText &t)
+{
+    if (t.W <= 0 || t.H <= 0)
+        return {};
+    // Pictures of another size will not be asked for again.
+    if (!label->lisPict.isEmpty() && label->lisPict.first().pixPict.size() != QSize(t.W, t.H))
+        label->fPictDrop();
+    QPixmap pix = label->fPictFind(t.sKey);
+    if (pix.isNull()) {
+        pix = fRowsTextPict(label, R, t.W, t.H, t.sStyl, t.sBody, t.bInk);
+        label->fPictKeep(t.sKey, pix);
+    }
+    return pix;
+}
+} // namespace
+
+void winMain::fRowsTextDraw(int iR)
+{
+    if (iR < 1 || iR > 4)
+        iR = 1;
+    const objRows &R = fRowsObj(iR);
+    auto *label = static_cast<rowLabe *>(fRowsLabe(iR));
+    // A hidden line is painted when it is shown again (the re-stacking
+    // that shows it redraws every line).
+    if (!label || label->isHidden())
+        return;
+    // The picture depends on the key alone; an unchanged line keeps its picture.
+    const rowText t = fRowsTextOf(label, R, R.text);
+    if (t.sKey == label->sKey && !label->pixmap().isNull())
+        return;
+    label->sKey = t.sKey;
+    label->setPixmap(fRowsTextTake(label, R, t));
+}
+
+// Paints ahead the lines that grid row iRows would put on the display, with
+// the lines' styles as they are now, so that the step that shows the row only
+// swaps the pictures.
+void winMain::fRowsTextPrep(int iRows)
+{
+    if (!griText || iRows < 0 || iRows >= griText->rowCount())
+        return;
+    const QStringList sLine = fGridRowsText(iRows);
+    for (int k = 1; k <= 4; ++k) {
+        auto *label = static_cast<rowLabe *>(fRowsLabe(k));
+        if (!label || label->isHidden())
+            continue;
+        const objRows &R = fRowsObj(k);
+        fRowsTextTake(label, R, fRowsTextOf(label, R, sLine.value(k - 1)));
+    }
+}
+
+// Paints ahead grid row iRows once the event loop has done what is pending
+// (the grid's repaint after a step), not inside the step; again after every
+// change of the lines while the display waits for that row (-1: none).
+void winMain::fRowsTextNext(int iRows)
+{
+    gRowsNext = iRows;
+    if (iRows < 0 || gRowsPrep)
+        return;
+    gRowsPrep = true;
+    QTimer::singleShot(0, this, [this]() {
+        gRowsPrep = false;
+        if (gRowsNext >= 0)
+            fRowsTextPrep(gRowsNext);
+    });
+}
+
+// Puts the display's new pictures on the screen now, before the grid's
+// repaint that the same step causes; the labels cover the frame, so only they
+// are painted.
+void winMain::fRowsTextShow()
+{
+    if (fraRows && fraRows->isVisible())
+        fraRows->repaint();
 }
 
 void winMain::fRowsTextForm()
@@ -173,6 +256,9 @@ void winMain::fRowsTextForm()
     fRowsTextDraw(2);
     fRowsTextDraw(3);
     fRowsTextDraw(4);
+    // A style or geometry changed while the display waits: paint ahead anew.
+    if (gRowsNext >= 0)
+        fRowsTextNext(gRowsNext);
 }
 
 void winMain::fRowsClear()

@@ -1,0 +1,177 @@
+// CPU used by a playing show in the real program: a fresh winMain plays a
+// dense SubRip file (a title every 0.6 s, each shown for 0.5 s, one or two
+// lines) with its timer, the wall clock ticking and the grid window showing,
+// the display 1918 px wide with outline 4 and rotation 0.5 degrees.
+// Prints the process's CPU time (user + system, getrusage) over the wall
+// time as a percentage of one core, against the budget of 0.5 %. Beside it,
+// the display server's CPU time over the same span when it can be found
+// (Xvfb, from /proc): the pixels the program sends cost there too.
+// Usage: bench_play [seconds] (30 by default). Needs X (run under
+// xvfb-run -s "-screen 0 1920x1080x24").
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_winMain.h"
+
+#include "TimeCode.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+const char *const kWords[] = {"I",     "you",   "we",    "never", "said",   "that",  "the",
+                              "house", "is",    "on",    "fire",  "Where",  "were", "going",
+                              "now?",  "Don't", "look",  "back.", "Maybe",  "tomorrow", "it",
+                              "will",  "rain",  "again", "and",   "nobody", "knows", "why."};
+
+// Titles 600 ms apart from 1 s on, each shown for 500 ms: one or two lines
+// of 1 to 8 words, some in italics.
+QString fWriteTitles(const QString &dir, int titles)
+{
+    const QString path = dir + "/dense.srt";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    quint32 seed = 4711;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    auto line = [&]() {
+        QString s;
+        for (int w = 1 + next(8); w > 0; --w)
+            s += QString(s.isEmpty() ? "" : " ") + kWords[next(int(std::size(kWords)))];
+        return s;
+    };
+    QByteArray all;
+    for (int i = 1; i <= titles; ++i) {
+        const int in = 1000 + (i - 1) * 600;
+        const QString text = (next(5) == 0 ? "<i>" + line() + "</i>" : line())
+            + (next(2) == 0 ? "\n" + line() : QString());
+        all += QString("%1\n%2 --> %3\n%4\n\n")
+                   .arg(i)
+                   .arg(TimeCode::format(in), TimeCode::format(in + 500), text)
+                   .toUtf8();
+    }
+    file.write(all);
+    return path;
+}
+
+double fCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec
+        + u.ru_stime.tv_usec / 1e6;
+}
+
+// The display server of $DISPLAY: the Xvfb process whose command line names it.
+int fServerPid()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return -1;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool ok = false;
+        const int pid = entry.toInt(&ok);
+        if (!ok)
+            continue;
+        QFile cmd("/proc/" + entry + "/cmdline");
+        if (!cmd.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmd.readAll().split('\0');
+        if (!args.isEmpty() && args.first().endsWith("Xvfb") && args.contains(display))
+            return pid;
+    }
+    return -1;
+}
+
+// User + system CPU seconds of a process, from /proc/PID/stat.
+double fProcCpuSeconds(int pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (pid < 0 || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray all = stat.readAll();
+    const QList<QByteArray> f = all.mid(all.lastIndexOf(')') + 2).split(' ');
+    if (f.size() < 13)
+        return -1;
+    // fields 14 and 15 of the line: utime, stime; here from field 3 on
+    return (f.at(11).toDouble() + f.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+void fIdle(int iMs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(iMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The measured span. Not inlined, so a profiler can be limited to it.
+__attribute__((noinline)) void fPlay(int iMs) { fIdle(iMs); }
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int iSecs = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
+    QTemporaryDir sandbox;
+    QDir(sandbox.path()).mkpath("home");
+    qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
+    QDir::setCurrent(sandbox.path());
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    winMain w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
+        std::fprintf(stderr, "the window did not show\n");
+    QElapsedTimer splash;
+    splash.start();
+    while (w.gLogo && splash.elapsed() < 10000)
+        fIdle(20);
+
+    // Enough titles that the file does not end during the run.
+    const int iTitles = iSecs * 1000 / 600 + 20;
+    w.fFileDialRepo(fWriteTitles(sandbox.path(), iTitles));
+    w.fRowsDimH(1918);
+    w.fRowsOutlThik(4);
+    w.fRowsRota(0.5);
+    fIdle(500);
+    std::printf("playing a SubRip file, a title every 0.6 s (%d titles), %d s, display %d px, "
+                "outline %d, rotation %.1f, grid window %s\n",
+                iTitles, iSecs, w.texRow1->width(), w.objRow1.outl, w.objRow1.rota,
+                w.diaGrid->isVisible() ? "showing" : "NOT showing");
+
+    const int iServer = fServerPid();
+    w.fAutoStar(); // Space: the timer starts on title 1
+    const double dCpu0 = fCpuSeconds();
+    const double dServ0 = fProcCpuSeconds(iServer);
+    QElapsedTimer wall;
+    wall.start();
+    fPlay(iSecs * 1000);
+    const double dWall = wall.nsecsElapsed() / 1e9;
+    const double dCpu = fCpuSeconds() - dCpu0;
+    const double dServ = fProcCpuSeconds(iServer) - dServ0;
+    const int iShown = w.gRows - 1;
+
+    std::printf("  titles played: %d (row in play %d, timer %s)\n", iShown, w.gRows,
+                w.gPlay ? "running" : "STOPPED");
+    std::printf("  program: %.3f s CPU in %.2f s: %.2f %% of one core (budget 0.5 %%)\n", dCpu,
+                dWall, 100.0 * dCpu / dWall);
+    if (dServ >= 0)
+        std::printf("  display server (Xvfb, pid %d): %.2f s CPU: %.2f %% of one core\n",
+                    iServer, dServ, 100.0 * dServ / dWall);
+    return 0;
+}
