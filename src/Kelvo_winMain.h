@@ -86,14 +86,15 @@ struct objRows
 // picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx; fRowsFram...
 // and fRowsLoc... in _RowsLoca, fRowsText..., fRowsClear and fRowsShow... in
 // _RowsDraw, the display-wide setters in _RowsStyl, the other fRows... in
-// _Rows; fAuto... in _AutoTime. The few that do not follow their name:
+// _Rows; fAuto... in _AutoTime; fGridRows... in _GridRows. The few that do
+// not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
 //   keyPressEvent, eventFilter  _Keys
 //   setVisible                  _Wind
 //   fFlogOpen                   _FileLogx
 //   fManu..., fButtNext/Prev    _Auto (manual stepping)
 //   fJumpBase                   _AutoTime
-//   fClearGrid                  _Grid
+//   fGridNext, fGridChan, fGridClic, fClearGrid   _GridRows (the rows on air)
 //   fClearAll                   _Conf (clears the working state for a new file)
 //   fL, fLAll                   _Lang
 class winMain : public QWidget
@@ -388,10 +389,6 @@ public:
     void fGridTitle();
     void fGridShow(bool pShow);
     QString fGridTextClean(const QString &sText) const;
-    void fGridRows(int iRows);
-    QStringList fGridRowsText(int iRows) const; // the four display texts row iRows gives
-    void fGridRowsShow(int iRows); // row iRows on the display and the screen, grid untouched
-    void fGridNext();
     void fGridFocus();
 
     bool gGridFill = false; // a reader fills the grid: its rows are formatted once, at the end
@@ -399,9 +396,6 @@ public:
     gridDrop *gGridDrop = nullptr; // cells of the previous file, deleted while idle
 
 public slots:
-    void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);
-    void fGridClic(int iRows, int iColu);
-    void fClearGrid();
     void fGridLink();
 
 public:
@@ -429,6 +423,18 @@ public:
     bool gGridDial;        // grid font picker open
     QFont gGridFont;
     QString gGridSele;     // grid selection colour
+
+    // ------------------------------------------------------------ rows on air (Kelvo_winMain_GridRows.cpp)
+public:
+    void fGridRows(int iRows);
+    QStringList fGridRowsText(int iRows) const; // the four display texts row iRows gives
+    void fGridRowsShow(int iRows); // row iRows on the display and the screen, grid untouched
+    void fGridNext();
+
+public slots:
+    void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);
+    void fGridClic(int iRows, int iColu);
+    void fClearGrid();
 
     // ------------------------------------------------------------ settings window (Kelvo_winMain_Sett.cpp)
 public:
