@@ -17,7 +17,7 @@ run|test) ;;
     ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
     # it; the fuzzing compiler; the peers of the benchmarks.
