@@ -334,6 +334,26 @@ bool diaGridC::event(QEvent *event)
 
 void diaGridC::keyPressEvent(QKeyEvent *event) { fKeyPass(parWin, event); }
 
+// A drag through the table moves the highlight only; what is on air changes
+// once, at the release, to the row then highlighted.
+void diaGridC::mousePressEvent(QMouseEvent *event)
+{
+    bHeld = true;
+    m_press = indexAt(event->position().toPoint());
+    QTableWidget::mousePressEvent(event);
+}
+
+void diaGridC::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool bClick = m_press.isValid() && indexAt(event->position().toPoint()) == m_press;
+    QTableWidget::mouseReleaseEvent(event);
+    if (!bHeld)
+        return;
+    bHeld = false;
+    m_press = QPersistentModelIndex();
+    emit sReleased(bClick);
+}
+
 void diaGridC::changeEvent(QEvent *event)
 {
     QTableWidget::changeEvent(event);

@@ -79,15 +79,26 @@ public:
     QString gFindText;   // text of the last search
     int gFindFrom;       // row the next repeated search starts at
     bool bCellOwn = true; // cells painted from kept layouts (no style sheet rules for cells)
+    bool bHeld = false;   // a mouse button is held in the table: the display waits
 
     void fWorkLang(const QStringList &pCode, const QStringList &pText);
     QString fL(const QString &sI) const;
 
+signals:
+    // The button went up: the current row goes on air. bClick: on the cell
+    // it went down on, where the table's own click signal has run too.
+    void sReleased(bool bClick);
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPersistentModelIndex m_press; // the cell the button went down on
 };
 
 // Paints the table's cells as the toolkit's own delegate does, but keeps each

@@ -434,6 +434,7 @@ public:
 public slots:
     void fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev);
     void fGridClic(int iRows, int iColu);
+    void fGridRele(bool bClick); // mouse button up in the table
     void fClearGrid();
 
     // ------------------------------------------------------------ settings window (Kelvo_winMain_Sett.cpp)

@@ -211,6 +211,7 @@ void winMain::fGridCrea()
     griText->setStyleSheet(gGriCStyl);
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+    connect(griText, &diaGridC::sReleased, this, &winMain::fGridRele);
     griText->fWorkLang(gLangCode, gLangText);
 
     butTestGrid = new QPushButton("x-y", diaGrid);

@@ -103,8 +103,23 @@ void winMain::fGridChan(int iRows, int iColu, int iRowsPrev, int iColuPrev)
     // Emptying the table moves the current cell off it.
     if (iRows < 0 || iRows >= griText->rowCount())
         return;
+    // While the mouse button is held the display waits for the release.
+    if (griText->bHeld)
+        return;
     griText->setCurrentCell(iRows, iColu);
     fGridRows(iRows);
+}
+
+// The row highlighted when the mouse button goes up goes on air, as a click
+// puts it there; a drag that ended on another cell counts as a click on it.
+void winMain::fGridRele(bool bClick)
+{
+    const int iRows = griText->currentRow();
+    if (iRows < 0)
+        return;
+    fGridChan(iRows, griText->currentColumn(), -1, -1);
+    if (!bClick)
+        fGridClic(iRows, griText->currentColumn());
 }
 
 void winMain::fGridClic(int iRows, int iColu)

@@ -11,6 +11,7 @@
 #include "kelvo_uitest.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QRandomGenerator>
@@ -25,6 +26,7 @@ private slots:
     void steps_data();
     void steps();
     void clickThenStep();
+    void dragGoesOnAirAtRelease();
     void stepKeys_data();
     void stepKeys();
     void moveKeys_data();
@@ -153,6 +155,42 @@ void tst_stepping::clickThenStep()
     QVERIFY(!fShown().contains("Title"));
     w->fButtNext();
     QVERIFY(fShown().contains("Title 9"));
+}
+
+void tst_stepping::dragGoesOnAirAtRelease()
+{
+    QByteArray text;
+    for (int i = 1; i <= 12; ++i)
+        text += "Title " + QByteArray::number(i) + "\n";
+    fLoad(fWrite("drag.txt", text));
+    w->fButtNext(); // title 1 on display
+    QVERIFY(fShown().contains("Title 1"));
+    diaGridC *t = w->griText;
+    QWidget *view = t->viewport();
+    auto at = [&](int row) { return t->visualItemRect(t->item(row, 3)).center(); };
+    auto send = [&](QEvent::Type type, int row, Qt::MouseButtons held) {
+        const QPointF p = at(row);
+        QMouseEvent event(type, p, view->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    // Down on row 3, through rows 4 and 5: the highlight follows, the
+    // display waits.
+    send(QEvent::MouseButtonPress, 3, Qt::LeftButton);
+    for (int row : {4, 5}) {
+        send(QEvent::MouseMove, row, Qt::LeftButton);
+        QCOMPARE(t->currentRow(), row);
+        QVERIFY2(fShown().contains("Title 1"), qPrintable(fShown()));
+    }
+    // Up on row 5: row 5 on air, and highlighted.
+    send(QEvent::MouseButtonRelease, 5, Qt::NoButton);
+    QCOMPARE(t->currentRow(), 5);
+    QVERIFY(fShown().contains("Title 5"));
+    // A plain click still puts its row on air.
+    send(QEvent::MouseButtonPress, 8, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 8, Qt::NoButton);
+    QCOMPARE(t->currentRow(), 8);
+    QVERIFY(fShown().contains("Title 8"));
 }
 
 void tst_stepping::stepKeys_data()
