@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a show run brought up: settings saved on the big screen read on a
-# 1280 x 720 projector screen keep the bar on it; with the quit dialog open
-# the show's keys still step the titles, and the save choice stays as the
-# mouse left it.
+# 1280 x 720 projector screen keep the bar on it; a drag in the grid puts a
+# title on air only at the release; with the quit dialog open the show's
+# keys still step the titles, and the save choice stays as the mouse left it.
 source "$(dirname "$0")/e2e_lib.sh"
 data=$2
 e2e_display 1280x720
@@ -32,6 +32,25 @@ bar_stays() { s=$(e2e_shot "$1"); [ "$(e2e_pixel "$s" 640 719)" = "#101010" ]; }
 e2e_check "the bar is still on the screen" bar_stays opened
 xdotool mousemove 640 100
 
+# The display frame, saved at 900, came back onto the screen just above the
+# bar: its left end shows beside the grid window.
+area=230x150+0+530
+lit() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -gt 150 ]; }
+dark() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -lt 40 ]; }
+
+# A slow drag down the grid (rows 2 to 4) puts nothing on air until the
+# button goes up; then the row highlighted there is on air.
+xdotool mousemove 400 597 mousedown 1
+for y in 603 609 615 621 627 633; do xdotool mousemove 400 $y; sleep 0.1; done
+e2e_check "nothing on air while the button is held" dark held
+held=$E2E_DIR/held.png
+e2e_check "the highlight followed the mouse to row 4" test "$(e2e_pixel "$held" 460 627)" = "#0055AA"
+xdotool mouseup 1
+e2e_check "at the release, the highlighted title is on air" e2e_wait 20 lit released
+xdotool mousemove 640 100
+xdotool key Up
+e2e_check "Up empties the display again" e2e_wait 20 dark cleared
+
 xdotool key ctrl+q
 # 300 x 150, centred over the bar, bottom edge on the bar's top (680).
 dialog() { s=$(e2e_shot "$1"); [ "$(e2e_pixel "$s" 640 530)/$(e2e_pixel "$s" 640 679)" = "#0055AA/#0055AA" ]; }
@@ -39,11 +58,6 @@ e2e_check "Ctrl+Q opens the quit dialog on the screen" e2e_wait 30 dialog quit
 # Choose "general settings" with the mouse, then drive the show by keys.
 xdotool mousemove $((490 + 10 + 8)) $((530 + 60 + 8)) click 1
 sleep 0.3
-# The display frame, saved at 900, came back onto the screen just above the
-# bar: its left end shows beside the grid window.
-area=230x150+0+530
-lit() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -gt 150 ]; }
-dark() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -lt 40 ]; }
 e2e_check "nothing on display yet" dark before
 xdotool key Down
 e2e_check "Down with the dialog open shows title 1" e2e_wait 20 lit t1
