@@ -44,7 +44,10 @@ xdotool mousemove 400 597 mousedown 1
 for y in 603 609 615 621 627 633; do xdotool mousemove 400 $y; sleep 0.1; done
 e2e_check "nothing on air while the button is held" dark held
 held=$E2E_DIR/held.png
-e2e_check "the highlight followed the mouse to row 4" test "$(e2e_pixel "$held" 460 627)" = "#0055AA"
+# The selection blue (a light gradient over #0055AA) across row 4.
+blue() { [[ "$(e2e_pixel "$held" 460 "$1")" =~ ^#005[0-9A-F]A[0-9A-F]$ ]]; }
+e2e_check "the highlight followed the mouse to row 4" blue 627
+e2e_check "and left row 2" bash -c "! [[ '$(e2e_pixel "$held" 460 591)' =~ ^#005[0-9A-F]A[0-9A-F]$ ]]"
 xdotool mouseup 1
 e2e_check "at the release, the highlighted title is on air" e2e_wait 20 lit released
 xdotool mousemove 640 100
