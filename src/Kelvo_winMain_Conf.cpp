@@ -2,6 +2,7 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_messSkin.h"
@@ -9,7 +10,9 @@
 
 #include "SettingsFile.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QMessageBox>
 
 // Clears the working state before a new title file is opened, without asking.
@@ -183,6 +186,21 @@ void winMain::fConfTake(const SettingsReadResult &r)
 {
     const SettingsValues &v = r.values;
     fConfBind(*this, v, [](auto &home, const auto &value) { fConfIn(home, value); });
+    if (diaSett) {
+        // The window shows what was read; its handlers do not run again.
+        diaSettSkin *S = diaSett;
+        const QSignalBlocker b1(S->radLangEngl), b2(S->radLangOthe), b3(S->chkSecoText),
+            b4(S->chkSecoItal);
+        (gLang == 1 ? S->radLangOthe : S->radLangEngl)->setChecked(true);
+        S->chkSecoText->setChecked(gSecoText);
+        S->chkSecoItal->setChecked(gSecoItal);
+        fSpinSet(S->spiJumpBase, gJumpBase);
+        for (int k = 1; k <= 4; ++k)
+            if (QRadioButton *choice = S->radShedSho[k]) {
+                const QSignalBlocker block(choice);
+                choice->setChecked(fRowsObj(k).show);
+            }
+    }
     if (butGridLink)
         butGridLink->setIcon(QIcon(QPixmap(v.gridLink ? ":/Imag/Kelvo_link_none.png"
                                                        : ":/Imag/Kelvo_link_done.png")));
@@ -217,7 +235,8 @@ void winMain::fConfRead()
 
 void winMain::fConfSprd()
 {
-    if (gLang == 1)
+    // The texts follow the language the file names, whichever was showing.
+    if (gLang == 1 || gLangLoad != gLang)
         fLAll();
     if (!gLogo)
         fWindBack();
@@ -255,6 +274,7 @@ bool winMain::fConfWrit()
         gSettGene = true;
     else
         gSettFile = true;
+    fSettAdapt();
     messSkin box;
     box.fMess(winWind, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), QString());
     return true;

@@ -59,6 +59,7 @@ void winMain::fFileDialRepo(const QString &sRepo)
     fClearAll();
     gSrtx = QFileInfo(gFile).suffix().toLower() == "srt";
     fFileConf();
+    fSettAdapt();
     if (gSrtx)
         fFileReadSrtx();
     else
@@ -140,6 +141,7 @@ void winMain::fFileRead()
     fGridInit();
     fGridTitle();
     fGridShow(true);
+    fSettEnab();
     fManuInit();
     if (gWarn) {
         gWarn = false;

@@ -91,6 +91,7 @@ void winMain::fFileReadSrtx()
     fGridInit();
     fGridTitle();
     fGridShow(true);
+    fSettEnab();
     fAutoInit();
     if (!result.complete || gWarn) {
         gWarn = false;
