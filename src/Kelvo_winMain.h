@@ -24,6 +24,7 @@ class WidestLines;
 class butToolC;
 class diaFileSkin;
 class diaExitSkin;
+class diaConfSkin;
 class diaColoSkin;
 class diaFontSkin;
 class butToolX;
@@ -503,6 +504,19 @@ public slots:
     void fSettClos();
 
 public:
+    // ------------------------------------------------------------ Save / Load page (Kelvo_winMain_SettSave.cpp)
+    void fSettCreaSave();
+    void fSettBase();      // resets the working state before settings are loaded
+    void fSettLoad(const QString &sMess, int iConf); // asks, resets, loads kind iConf, reads again
+
+public slots:
+    void fSettSaveGene();
+    void fSettSaveFile();
+    void fSettGeneDial();
+    void fSettFileDial();
+    void fSettBaseDial();
+
+public:
     // ------------------------------------------------------------ Advanced page (Kelvo_winMain_SettShed.cpp)
     void fSettCreaShed();
 
@@ -525,6 +539,16 @@ public:
     void fConfSprd();      // makes the values read visible
     bool fConfWrit();      // writes as gConf (1, 2) says; false when nothing was written
     QString fConfPath(int iConf) const;    // the settings file of kind iConf
+    void fConfDial();      // asks which settings the title file opens with; modal
+
+public slots:
+    void fConfDialRepo();  // applies the choice and closes the dialog
+
+public:
+    QPointer<diaConfSkin> diaConf; // settings-choice dialog while open
+    QRadioButton *radConfFile = nullptr, *radConfGene = nullptr; // its choices
+    QRadioButton *radConfCurr = nullptr, *radConfDefa = nullptr;
+    QPushButton *butConfOkok = nullptr; // its confirm button
     SettingsValues fConfValues() const;    // the settings in force, as plain values
     SettingsContext fConfContext() const;  // what the reader and writer need of the state
     void fConfTake(const SettingsReadResult &r); // puts values read into state and widgets

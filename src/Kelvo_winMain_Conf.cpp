@@ -6,6 +6,7 @@
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_messSkin.h"
+#include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 
 #include "SettingsFile.h"
@@ -13,7 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 
 // Clears the working state before a new title file is opened, without asking.
 void winMain::fClearAll()
@@ -25,7 +28,22 @@ void winMain::fClearAll()
     fRowsFramPosi();
     fRowsShow(1);
     fRowsClear();
+    fSettClos();
     diaGrid->fRePosi();
+
+    // Every picker that is open closes with its flag.
+    auto shut = [](bool &bOpen, QWidget *pick) {
+        bOpen = false;
+        if (pick)
+            pick->close();
+    };
+    shut(gFontDial, diaFont);
+    shut(gBackDial, diaColoBack);
+    shut(gColoDial, diaColoText);
+    shut(gOutlDial, diaColoOutl);
+    shut(gWindDial, diaColoWind);
+    gInfoDial = false;
+    gHelpDial = false;
 
     gPlay = false;
     gInit = false;
@@ -37,6 +55,71 @@ void winMain::fClearAll()
 
     if (gGridShow)
         griText->setCurrentCell(0, 1);
+}
+
+// ---------------------------------------------------------------- settings choice
+
+void winMain::fConfDial()
+{
+    gSettGene = QFile::exists(fConfPath(1));
+    gSettFile = QFile::exists(fConfPath(2));
+    fSettAdapt();
+
+    const int iW = 300;
+    auto *dial = new diaConfSkin(winWind, fraMenu, fL("diaConf"), iW, 170, -1, -1);
+    diaConf = dial;
+    dial->setAttribute(Qt::WA_DeleteOnClose);
+    dial->setModal(true);
+    auto choice = [&](const char *sKey, int y, bool bOn) {
+        auto *radio = new QRadioButton(fL(sKey), dial);
+        radio->setObjectName(sKey);
+        radio->move(10, y);
+        radio->setEnabled(bOn);
+        radio->setStyleSheet(bOn ? "background-color:transparent;color:#ffffff;border:none;"
+                                 : "background-color:transparent;color:#555555;border:none;");
+        return radio;
+    };
+    radConfFile = choice("radConfFile", 40, gSettFile);
+    radConfGene = choice("radConfGene", 60, gSettGene);
+    radConfCurr = choice("radConfCurr", 80, true);
+    radConfDefa = choice("radConfDefa", 100, true);
+    if (gSettFile)
+        radConfFile->setChecked(true);
+    else if (gSettGene)
+        radConfGene->setChecked(true);
+    else
+        radConfCurr->setChecked(true);
+
+    butConfOkok = new QPushButton(QIcon(":/Imag/Kelvo_okok.png"), fL("butConfOkok"), dial);
+    butConfOkok->setObjectName("butConfOkok");
+    butConfOkok->setIconSize(QSize(16, 16));
+    butConfOkok->setGeometry(iW / 2 - 35, 130, 70, 20);
+    connect(butConfOkok, &QPushButton::clicked, this, &winMain::fConfDialRepo);
+    // Return takes the choice as it stands.
+    butConfOkok->setDefault(true);
+    dial->show();
+    dial->activateWindow();
+    butConfOkok->setFocus();
+    dial->exec();
+}
+
+void winMain::fConfDialRepo()
+{
+    if (!diaConf)
+        return;
+    if (radConfDefa->isChecked()) {
+        gConf = 0;
+        fConfRead();
+    } else if (radConfGene->isChecked()) {
+        gConf = 1;
+        fConfRead();
+    } else if (radConfFile->isChecked()) {
+        gConf = 2;
+        fConfRead();
+    }
+    // Current settings: nothing is read and gConf stays.
+    fWindBack();
+    diaConf->close();
 }
 
 // ---------------------------------------------------------------- settings files

@@ -66,11 +66,7 @@ void winMain::fFileDialRepo(const QString &sRepo)
         fFileRead();
 }
 
-void winMain::fFileConf()
-{
-    // The settings choice joins here with the settings dialog; until then
-    // the file is read with the settings in force.
-}
+void winMain::fFileConf() { fConfDial(); }
 
 // ---------------------------------------------------------------- text files
 

@@ -72,6 +72,7 @@ void winMain::fSettCrea()
     fSettCreaRows();
     fSettCreaShed();
     fSettCreaGene();
+    fSettCreaSave();
     if (butSett)
         connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 }

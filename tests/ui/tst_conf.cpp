@@ -478,6 +478,7 @@ void tst_conf::fLoadShow()
     }
     QVERIFY(fWrite(dir.path() + "/film.txt", text.toUtf8()));
     Boxes boxes; // the problem is reported once the file is read
+    kelvotest::fAnswerModal("Confirm");
     w->fFileDialRepo(dir.path() + "/film.txt");
     QVERIFY(w->gWork);
     QCOMPARE(w->gRowsMaxi, 41);
