@@ -13,11 +13,14 @@
 namespace {
 constexpr int kShedColu[5] = {609, 249, 339, 429, 519}; // left of the column of line k
 
-// A push button with an icon and no text.
+// A push button with an icon and no text, 32 px wide with its border.
 QPushButton *fShedButt(QWidget *pPage, const QString &sName, const char *pIcon, int x, int y)
 {
     auto *button = new QPushButton(QIcon(pIcon), QString(), pPage);
     button->setObjectName(sName);
+    // No wider than the gap to the next button of its column: the shared
+    // sheet's 70 px push buttons would reach over the next column.
+    button->setStyleSheet("width:28px;");
     button->move(x, y);
     return button;
 }
