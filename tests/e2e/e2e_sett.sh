@@ -10,7 +10,7 @@ cp "$data/e2e_show.txt" "$E2E_DIR/show.txt"
 e2e_start "$1"
 
 gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_wait 60 gone
+e2e_check "the splash is over" e2e_wait 100 gone
 sleep 0.5
 
 # The window is 690 x 310, centred, its bottom edge on the bar's top (1040).
@@ -54,7 +54,8 @@ e2e_check "Ctrl+S closes it again" e2e_wait 30 hidden closed
 
 # A file, and the button toggles the window.
 xdotool key ctrl+o
-sleep 1
+picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
+e2e_check "Ctrl+O opens the file picker" e2e_wait 50 picker
 xdotool mousemove 900 990 click 1
 sleep 0.3
 xdotool type --delay 2 "$E2E_DIR/show.txt"
