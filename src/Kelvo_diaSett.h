@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -33,6 +34,53 @@ public:
     QWidget *tabShed;      // Advanced: each line apart
     QWidget *tabGene;      // General: grid, language, taskbar, second lines, jump step
     QWidget *tabSave;      // Save / Load
+
+    // Display page: the frame and all lines together.
+    QLabel *texRowsFram = nullptr, *texRowsLoca = nullptr, *texRowsDime = nullptr;
+    QLabel *texRowsSpac = nullptr, *texRowsBack = nullptr, *labWindBack = nullptr;
+    QLabel *texRowsText = nullptr, *labTextFont = nullptr, *labRowsOutl = nullptr;
+    QLabel *texRowsRota = nullptr, *labTextAliH = nullptr, *labTextAliV = nullptr;
+    butToolX *butLocaUpup = nullptr, *butLocaLeft = nullptr, *butLocaCent = nullptr;
+    butToolX *butLocaRigh = nullptr, *butLocaDown = nullptr;   // frame moves, centre marker
+    butSpin *spiRowsDimH = nullptr, *spiRowsDimV = nullptr;   // frame width, line height
+    QLabel *labRowsDimH = nullptr, *labRowsDimV = nullptr;    // "H.", "V."
+    butSpin *spiRowsSpac = nullptr;                           // spacing below the lines
+    QPushButton *butTextBack = nullptr;                       // line background colour
+    QPushButton *butWindBack = nullptr, *butTestCard = nullptr; // screen colour, test card
+    QPushButton *butFont = nullptr, *butTextColo = nullptr;  // line font, text colour
+    butSpin *spiRowsOutl = nullptr;                           // outline thickness
+    QPushButton *butRowsOutl = nullptr;                       // outline colour
+    butDspi *spiRowsRota = nullptr;                           // rotation, degrees
+    butToolX *butHoriLeft = nullptr, *butHoriCent = nullptr, *butHoriRigh = nullptr;
+    butToolX *butVertTopy = nullptr, *butVertCent = nullptr, *butVertBott = nullptr;
+    QLabel *labSettLin1 = nullptr;                            // separator
+    QLabel *labVers = nullptr;                                // "Version ..."
+
+    // General page.
+    QLabel *labGridFont = nullptr, *labGridColo = nullptr, *labWorkLang = nullptr;
+    QLabel *labTaskShow = nullptr, *labSettLin2 = nullptr, *labJumpBase = nullptr;
+    QPushButton *butGridFont = nullptr;                       // grid font
+    QRadioButton *radGridDark = nullptr, *radGridWhit = nullptr; // grid style
+    QRadioButton *radLangEngl = nullptr, *radLangOthe = nullptr; // interface language
+    QRadioButton *radTaskShow = nullptr, *radTaskHide = nullptr; // taskbar shown
+    QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr; // second-line options
+    butDspi *spiJumpBase = nullptr;                           // one jump, seconds
+
+    // Save / Load page.
+    QPushButton *butSettSavG = nullptr, *butSettSavF = nullptr; // save general, file
+    QPushButton *butSettLoaG = nullptr, *butSettLoaF = nullptr; // load general, file
+    QPushButton *butSettLoaB = nullptr;                       // load defaults
+    QLabel *labSettLin4 = nullptr;                            // separator
+
+    // Advanced page: row captions, measurements, the statistics choice.
+    QLabel *labShedShow = nullptr, *labShedText = nullptr, *labShedBack = nullptr;
+    QLabel *labShedHeig = nullptr, *labShedSpac = nullptr, *labShedRota = nullptr;
+    QLabel *labShedHori = nullptr, *labShedVert = nullptr, *labShedOutl = nullptr;
+    QLabel *labScreSize = nullptr, *labRowsCent = nullptr, *labRowsLoca = nullptr;
+    QLabel *labRowsSize = nullptr, *labMenuLoca = nullptr, *labMenuSize = nullptr;
+    QLabel *labGridLoca = nullptr, *labGridSize = nullptr;
+    QLabel *labGridCol[7] = {};                               // [3..6]: grid columns 3 to 6
+    QRadioButton *radShedStat = nullptr;                      // measurements shown
 
     // Advanced page, one entry per display line: [0] all lines, [1..4] lines 1 to 4.
     QLabel *labShedTit[5] = {};       // column titles

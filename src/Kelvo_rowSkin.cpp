@@ -1,5 +1,7 @@
 #include "Kelvo_rowSkin.h"
 
+#include <QMouseEvent>
+
 #include "Kelvo_diaButt.h"
 
 #include <QCursor>
@@ -34,6 +36,35 @@ rowSkin::rowSkin(QWidget *parent, int width, int height)
 }
 
 void rowSkin::keyPressEvent(QKeyEvent *event) { fKeyPass(parWin, event); }
+
+void rowSkin::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    iCx = global.x();
+    iCy = global.y();
+}
+
+// Kept on the desktop, taskbar included: the frame may go over it.
+void rowSkin::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    int iL = iX + (global.x() - iCx);
+    if (iL <= 0)
+        iL = 1;
+    if (iL > iPr - iW)
+        iL = iPr - iW;
+    int iT = iY + (global.y() - iCy);
+    if (iT <= 0)
+        iT = 1;
+    if (iT > iPb - iH)
+        iT = iPb - iH;
+    iX = iL;
+    iY = iT;
+    move(iX, iY);
+    iCx = global.x();
+    iCy = global.y();
+    emit sMoved();
+}
 
 rowLabe::rowLabe(QWidget *parent) : QLabel(parent)
 {

@@ -23,6 +23,11 @@ class WidestLines;
 class butToolC;
 class diaFileSkin;
 class diaExitSkin;
+class diaConfSkin;
+class diaColoSkin;
+class diaFontSkin;
+class butToolX;
+class QAbstractButton;
 class diaGridC;
 class diaGridSkin;
 class diaSettSkin;
@@ -167,11 +172,16 @@ public slots:
     void fWindExit();
     void fWindExitCanc();
     void fWindExitClos();
+    void fWindBackDial();              // opens or closes the screen colour picker
+    void fWindBackClos();
+    void fWindBackGet(QColor colour);
+    void fWindTask();                  // the window with or without the taskbar
 
 public:
     QPointer<diaExitSkin> diaExit; // quit dialog while open
     QRadioButton *radExitSavN, *radExitSavG, *radExitSavF;
     QPushButton *butExitExit, *butExitCanc;
+    QPointer<diaColoSkin> diaColoWind; // screen colour picker while open
 
     // ------------------------------------------------------------ keys (Kelvo_winMain_Keys.cpp)
 protected:
@@ -283,6 +293,9 @@ public slots:
     void fRowsLocLFast();
     void fRowsLocRFast();
     void fRowsLocDFast();
+    void fRowsLocC();      // shows or hides the centre marker
+    void fRowsStat();      // figures and measurements follow the frame
+    void fRowsStatMove();  // the frame was dragged
 
 public:
     class QToolButton *butRowsCent = nullptr;    // centre marker, 16 x 16
@@ -291,8 +304,77 @@ public:
     // ------------------------------------------------------------ display-wide setters (Kelvo_winMain_RowsStyl.cpp)
 public:
     void fRowsFontChan();
+    void fRowsFontDial();
+    void fRowsColoDial();
+    void fRowsBackDial();
+    void fRowsOutlDial();
+    void fRowsAlig(int objRows::*pField, int iValu); // alignment of the lines gShed names
+    void fRowsHoriLeft();
+    void fRowsHoriCent();
+    void fRowsHoriRigh();
+    void fRowsVertTopy();
+    void fRowsVertCent();
+    void fRowsVertBott();
 
 public slots:
+    void fRowsFont();
+    void fRowsFon1();
+    void fRowsFon2();
+    void fRowsFon3();
+    void fRowsFon4();
+    void fRowsColo();
+    void fRowsCol1();
+    void fRowsCol2();
+    void fRowsCol3();
+    void fRowsCol4();
+    void fRowsBack();
+    void fRowsBac1();
+    void fRowsBac2();
+    void fRowsBac3();
+    void fRowsBac4();
+    void fRowsOutl();
+    void fRowsOut1();
+    void fRowsOut2();
+    void fRowsOut3();
+    void fRowsOut4();
+    void fRowsHoriLef0();
+    void fRowsHoriLef1();
+    void fRowsHoriLef2();
+    void fRowsHoriLef3();
+    void fRowsHoriLef4();
+    void fRowsHoriCen0();
+    void fRowsHoriCen1();
+    void fRowsHoriCen2();
+    void fRowsHoriCen3();
+    void fRowsHoriCen4();
+    void fRowsHoriRig0();
+    void fRowsHoriRig1();
+    void fRowsHoriRig2();
+    void fRowsHoriRig3();
+    void fRowsHoriRig4();
+    void fRowsVertTop0();
+    void fRowsVertTop1();
+    void fRowsVertTop2();
+    void fRowsVertTop3();
+    void fRowsVertTop4();
+    void fRowsVertCen0();
+    void fRowsVertCen1();
+    void fRowsVertCen2();
+    void fRowsVertCen3();
+    void fRowsVertCen4();
+    void fRowsVertBot0();
+    void fRowsVertBot1();
+    void fRowsVertBot2();
+    void fRowsVertBot3();
+    void fRowsVertBot4();
+    void fFontDialClos();
+    void fColoDialClos();
+    void fBackDialClos();
+    void fOutlDialClos();
+    void fRowsFontGet(QFont font);
+    void fRowsColoGet(QColor colour);
+    void fRowsBackGet(QColor colour);
+    void fRowsOutlGet(QColor colour);
     void fRowsDimH(int pH);
     void fRowsDimV(int pV);
     void fRowsSpac(int pS);
@@ -300,6 +382,10 @@ public slots:
     void fRowsOutlThik(int pO);
 
 public:
+    QPointer<diaFontSkin> diaFont;     // line font picker while open
+    QPointer<diaColoSkin> diaColoText; // line text colour picker while open
+    QPointer<diaColoSkin> diaColoBack; // line background picker while open
+    QPointer<diaColoSkin> diaColoOutl; // outline colour picker while open
     int gShed;             // style commands act on: 0 all lines, 1 .. 4 one line
     bool gBackDial;        // line background colour picker open
     bool gColoDial;        // text colour picker open
@@ -442,10 +528,52 @@ public:
     void fSettCrea();      // builds the window, hidden
 
     diaSettSkin *diaSett = nullptr; // the settings window; lives for the whole run
+    void fSettCreaRows();  // Display page
+    void fSettCreaGene();  // General page
+    void fSettAdapt();     // what follows the loaded file and the settings files
+    void fSettEnab();      // settings may be opened from now on
+    void fSettText();      // the window's texts in the language in force
+    // Builders of the pages' captions, buttons, tool buttons and separators.
+    QLabel *fSettLabe(QWidget *pPage, const QString &sKey, int x, int y, int iMinW = 70);
+    QPushButton *fSettButt(QWidget *pBox, const QString &sKey, const char *pIcon, int x, int y);
+    butToolX *fSettTool(QWidget *pBox, const QString &sKey, const char *pIcon, int x, int y);
+    QLabel *fSettLine(QWidget *pPage, const QString &sName);
+
+public slots:
+    void fSettShow();      // toggles the window
+    void fSettClos();
+
+public:
     bool gSett;            // the settings window may be opened
     int gSettHeig, gSettLefx, gSettTopy, gSettWidt; // settings window tabs
     bool gSettShow;        // settings window shown
     bool gShedStat;        // statistics shown in the Advanced tab
+
+    // ------------------------------------------------------------ Save / Load page (Kelvo_winMain_SettSave.cpp)
+    void fSettCreaSave();
+    void fSettBase();      // resets the working state before settings are loaded
+    void fSettLoad(const QString &sMess, int iConf); // asks, resets, loads kind iConf, reads again
+
+public slots:
+    void fSettSaveGene();
+    void fSettSaveFile();
+    void fSettGeneDial();
+    void fSettFileDial();
+    void fSettBaseDial();
+
+public:
+    // ------------------------------------------------------------ Advanced page (Kelvo_winMain_SettShed.cpp)
+    void fSettCreaShed();
+
+public slots:
+    void fShedNumb();
+    void fShedHeig(int);
+    void fShedSpac(int);
+    void fShedRota(double);
+    void fShedOutl(int);
+    void fShedStatShow();
+
+public:
 
     // ------------------------------------------------------------ settings files (Kelvo_winMain_Conf.cpp)
 public:
@@ -455,6 +583,16 @@ public:
     void fConfSprd();      // makes the values read visible
     bool fConfWrit();      // writes as gConf (1, 2) says; false when nothing was written
     QString fConfPath(int iConf) const;    // the settings file of kind iConf
+    void fConfDial();      // asks which settings the title file opens with; modal
+
+public slots:
+    void fConfDialRepo();  // applies the choice and closes the dialog
+
+public:
+    QPointer<diaConfSkin> diaConf; // settings-choice dialog while open
+    QRadioButton *radConfFile = nullptr, *radConfGene = nullptr; // its choices
+    QRadioButton *radConfCurr = nullptr, *radConfDefa = nullptr;
+    QPushButton *butConfOkok = nullptr; // its confirm button
     SettingsValues fConfValues() const;    // the settings in force, as plain values
     SettingsContext fConfContext() const;  // what the reader and writer need of the state
     void fConfTake(const SettingsReadResult &r); // puts values read into state and widgets
@@ -474,5 +612,6 @@ public slots:
 public:
     int gLang;             // 0 built-in English, 1 the other language file
     QStringList gLangCode, gLangText; // keys and texts of the language file
+    int gLangLoad = 0;     // language whose texts gLangCode and gLangText hold
     bool gHelpDial;        // help window open
 };

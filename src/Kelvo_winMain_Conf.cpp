@@ -2,14 +2,20 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
+#include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 
 #include "SettingsFile.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 
 // Clears the working state before a new title file is opened, without asking.
 void winMain::fClearAll()
@@ -21,7 +27,22 @@ void winMain::fClearAll()
     fRowsFramPosi();
     fRowsShow(1);
     fRowsClear();
+    fSettClos();
     diaGrid->fRePosi();
+
+    // Every picker that is open closes with its flag.
+    auto shut = [](bool &bOpen, QWidget *pick) {
+        bOpen = false;
+        if (pick)
+            pick->close();
+    };
+    shut(gFontDial, diaFont);
+    shut(gBackDial, diaColoBack);
+    shut(gColoDial, diaColoText);
+    shut(gOutlDial, diaColoOutl);
+    shut(gWindDial, diaColoWind);
+    gInfoDial = false;
+    gHelpDial = false;
 
     gPlay = false;
     gInit = false;
@@ -33,6 +54,71 @@ void winMain::fClearAll()
 
     if (gGridShow)
         griText->setCurrentCell(0, 1);
+}
+
+// ---------------------------------------------------------------- settings choice
+
+void winMain::fConfDial()
+{
+    gSettGene = QFile::exists(fConfPath(1));
+    gSettFile = QFile::exists(fConfPath(2));
+    fSettAdapt();
+
+    const int iW = 300;
+    auto *dial = new diaConfSkin(winWind, fraMenu, fL("diaConf"), iW, 170, -1, -1);
+    diaConf = dial;
+    dial->setAttribute(Qt::WA_DeleteOnClose);
+    dial->setModal(true);
+    auto choice = [&](const char *sKey, int y, bool bOn) {
+        auto *radio = new QRadioButton(fL(sKey), dial);
+        radio->setObjectName(sKey);
+        radio->move(10, y);
+        radio->setEnabled(bOn);
+        radio->setStyleSheet(bOn ? "background-color:transparent;color:#ffffff;border:none;"
+                                 : "background-color:transparent;color:#555555;border:none;");
+        return radio;
+    };
+    radConfFile = choice("radConfFile", 40, gSettFile);
+    radConfGene = choice("radConfGene", 60, gSettGene);
+    radConfCurr = choice("radConfCurr", 80, true);
+    radConfDefa = choice("radConfDefa", 100, true);
+    if (gSettFile)
+        radConfFile->setChecked(true);
+    else if (gSettGene)
+        radConfGene->setChecked(true);
+    else
+        radConfCurr->setChecked(true);
+
+    butConfOkok = new QPushButton(QIcon(":/Imag/Kelvo_okok.png"), fL("butConfOkok"), dial);
+    butConfOkok->setObjectName("butConfOkok");
+    butConfOkok->setIconSize(QSize(16, 16));
+    butConfOkok->setGeometry(iW / 2 - 35, 130, 70, 20);
+    connect(butConfOkok, &QPushButton::clicked, this, &winMain::fConfDialRepo);
+    // Return takes the choice as it stands.
+    butConfOkok->setDefault(true);
+    dial->show();
+    dial->activateWindow();
+    butConfOkok->setFocus();
+    dial->exec();
+}
+
+void winMain::fConfDialRepo()
+{
+    if (!diaConf)
+        return;
+    if (radConfDefa->isChecked()) {
+        gConf = 0;
+        fConfRead();
+    } else if (radConfGene->isChecked()) {
+        gConf = 1;
+        fConfRead();
+    } else if (radConfFile->isChecked()) {
+        gConf = 2;
+        fConfRead();
+    }
+    // Current settings: nothing is read and gConf stays.
+    fWindBack();
+    diaConf->close();
 }
 
 // ---------------------------------------------------------------- settings files
@@ -182,6 +268,21 @@ void winMain::fConfTake(const SettingsReadResult &r)
 {
     const SettingsValues &v = r.values;
     fConfBind(*this, v, [](auto &home, const auto &value) { fConfIn(home, value); });
+    if (diaSett) {
+        // The window shows what was read; its handlers do not run again.
+        diaSettSkin *S = diaSett;
+        const QSignalBlocker b1(S->radLangEngl), b2(S->radLangOthe), b3(S->chkSecoText),
+            b4(S->chkSecoItal);
+        (gLang == 1 ? S->radLangOthe : S->radLangEngl)->setChecked(true);
+        S->chkSecoText->setChecked(gSecoText);
+        S->chkSecoItal->setChecked(gSecoItal);
+        fSpinSet(S->spiJumpBase, gJumpBase);
+        for (int k = 1; k <= 4; ++k)
+            if (QRadioButton *choice = S->radShedSho[k]) {
+                const QSignalBlocker block(choice);
+                choice->setChecked(fRowsObj(k).show);
+            }
+    }
     if (butGridLink)
         butGridLink->setIcon(QIcon(QPixmap(v.gridLink ? ":/Imag/Kelvo_link_none.png"
                                                        : ":/Imag/Kelvo_link_done.png")));
@@ -216,7 +317,8 @@ void winMain::fConfRead()
 
 void winMain::fConfSprd()
 {
-    if (gLang == 1)
+    // The texts follow the language the file names, whichever was showing.
+    if (gLang == 1 || gLangLoad != gLang)
         fLAll();
     if (!gLogo)
         fWindBack();
@@ -252,6 +354,7 @@ bool winMain::fConfWrit()
         gSettGene = true;
     else
         gSettFile = true;
+    fSettAdapt();
     fWindMess(fL("msgConfWriteDone"), fL("butOkOk"), QString());
     return true;
 }

@@ -59,17 +59,14 @@ void winMain::fFileDialRepo(const QString &sRepo)
     fClearAll();
     gSrtx = QFileInfo(gFile).suffix().toLower() == "srt";
     fFileConf();
+    fSettAdapt();
     if (!(gSrtx ? fFileReadSrtx() : fFileRead())) {
         gFile = sLoaded;
         gSrtx = bLoaded;
     }
 }
 
-void winMain::fFileConf()
-{
-    // The settings choice joins here with the settings dialog; until then
-    // the file is read with the settings in force.
-}
+void winMain::fFileConf() { fConfDial(); }
 
 // ---------------------------------------------------------------- reading
 
@@ -133,6 +130,7 @@ void winMain::fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro,
     fGridInit();
     fGridTitle();
     fGridShow(true);
+    fSettEnab();
     if (run.bSrtx)
         fAutoInit();
     else

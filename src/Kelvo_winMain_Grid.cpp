@@ -191,6 +191,7 @@ void winMain::fGridCrea()
     diaGrid = new diaGridSkin(winWind, fraMenu, fL("Grid"), iW, 7 * gGridRowsHeig + 34);
     // The bar stays in view whatever the window is dragged or grown over.
     diaGrid->stackUnder(fraMenu);
+    connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
 
     gGridDrop = new gridDrop(this);
     gGridLook = new gridLook(this);
@@ -325,6 +326,7 @@ void winMain::fGridInitCols()
     }
     diaGrid->nColo = objRowsNumb.valu;
     diaGrid->fGridSizeInit(cwTot, griText->rowCount(), gConf);
+    fRowsStat();
 }
 
 void winMain::fGridInitRows()

@@ -4,7 +4,6 @@
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaGrid.h"
-#include "Kelvo_messSkin.h"
 
 #include <QBrush>
 #include <QLabel>

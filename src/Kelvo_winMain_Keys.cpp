@@ -52,13 +52,16 @@ void winMain::keyPressEvent(QKeyEvent *event)
     case Command::ClearGrid: fClearGrid(); return;
     case Command::OpenFile: fFileDial(); return;
     case Command::Quit: fWindExitDial(); return;
+    case Command::Settings:
+        gSett = true;
+        fSettShow();
+        return;
     case Command::Swallow: return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
     case Command::Help:
     case Command::Edit:
     case Command::FileInfo:
-    case Command::Settings:
     case Command::TestCard:
     case Command::Undo:
     case Command::Flag:

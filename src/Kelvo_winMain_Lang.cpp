@@ -2,12 +2,14 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_menuSkin.h"
 
 #include "LangFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 
 void winMain::fLangFileRead()
 {
@@ -22,6 +24,9 @@ void winMain::fLangFileRead()
     }
     gLangCode = table.codes;
     gLangText = table.texts;
+    gLangLoad = gLang;
+    if (gLang == 1 && diaSett && diaSett->radLangOthe)
+        diaSett->radLangOthe->setText(table.name);
 }
 
 QString winMain::fL(const QString &sI) const
@@ -32,6 +37,8 @@ QString winMain::fL(const QString &sI) const
 
 void winMain::fLAll()
 {
+    if (diaSett && diaSett->radLangOthe)
+        gLang = diaSett->radLangOthe->isChecked() ? 1 : 0;
     fLangFileRead();
     for (butToolC *b : {butExit, butFile, butHelp, butProjAcce, butProjBack, butProjDece,
                         butProjDown, butProjJump, butProjPlay, butProjUpup, butRoll, butSett})
@@ -46,6 +53,7 @@ void winMain::fLAll()
     texPuls->setText(fL("texPuls"));
     if (gGridShow)
         fGridTitle();
+    fSettText();
     griText->fWorkLang(gLangCode, gLangText);
     fRowsInit();
 }

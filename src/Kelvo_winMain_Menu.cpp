@@ -160,6 +160,7 @@ void winMain::fMenuAdapt(int m)
         fraMenu->iX = (objWind.widt - fraMenu->iW) / 2;
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     }
+    fRowsStat();
 }
 
 void winMain::fMenuClok()

@@ -70,8 +70,11 @@ void winMain::fRowsCrea()
     fRowsBase(4, 90);
 
     fraRows = new rowSkin(winWind, objWind.basW, objRow4.y + objRow4.heig);
-    if (fraMenu)
+    if (fraMenu) {
         fraRows->stackUnder(fraMenu);
+        connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
+    }
+    connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStatMove);
 
     butTestRows = new QPushButton("x-y-w-h", fraRows);
     butTestRows->setGeometry(0, 0, 60, 30);
@@ -104,6 +107,7 @@ void winMain::fRowsCrea()
     butRowsCent->setContentsMargins(0, 0, 0, 0);
     butRowsCent->setAutoRepeat(false);
     butRowsCent->hide();
+    connect(butRowsCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
 
     // The lines paint nothing under their pictures: give them one at once.
     fRowsTextForm();

@@ -1,8 +1,14 @@
 // Where the display frame stands: its size and place on the screen, its
-// centre, and the moves by 1 and 5 pixels.
+// centre, the moves by 1 and 5 pixels, and the figures that follow them.
 #include "Kelvo_winMain.h"
 
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
+#include "Kelvo_menuSkin.h"
 #include "Kelvo_rowSkin.h"
+
+#include <QLabel>
 
 #include <QToolButton>
 
@@ -11,8 +17,65 @@ void winMain::fRowsFram()
     if (!fraRows)
         return;
     fraRows->setGeometry(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
-    // Centre and marker follow the frame, as the refresh of the figures does.
+    fRowsStat();
+}
+
+void winMain::fRowsStatMove()
+{
+    if (butRowsCent)
+        butRowsCent->hide();
+    fRowsStat();
+}
+
+void winMain::fRowsLocC()
+{
     fRowsFramCent();
+    if (butRowsCent)
+        butRowsCent->setVisible(butRowsCent->isHidden());
+}
+
+void winMain::fRowsStat()
+{
+    fRowsFramCent();
+    if (!diaSett)
+        return;
+    diaSettSkin *S = diaSett;
+    fSpinSet(S->spiRowsDimH, fraRows->iW);
+    fSpinSet(S->spiRowsDimV, objRow0.heig);
+    fSpinSet(S->spiRowsSpac, objRow0.spac);
+    fSpinSet(S->spiRowsRota, objRow0.rota);
+    fSpinSet(S->spiRowsOutl, objRow0.outl);
+    for (int k = 0; k <= 4; ++k) {
+        const objRows &R = fRowsObj(k);
+        fSpinSet(S->spiShedHei[k], R.heig);
+        if (k <= 3)
+            fSpinSet(S->spiShedSpa[k], R.spac);
+        fSpinSet(S->spiShedRot[k], R.rota);
+        fSpinSet(S->spiShedOut[k], R.outl);
+    }
+    if (!gShedStat || !S->labScreSize)
+        return;
+    auto pair = [](QLabel *label, const char *format, int a, int b) {
+        label->setText(QString(format).arg(a).arg(b));
+    };
+    pair(S->labRowsCent, "Lines center = %1,%2", gRowsHcen, gRowsVcen);
+    pair(S->labRowsLoca, "Lines location = %1,%2", fraRows->iX, fraRows->iY);
+    pair(S->labRowsSize, "Lines size = %1,%2", fraRows->iW, fraRows->iH);
+    if (fraMenu) {
+        const QRect bar = fraMenu->frameGeometry();
+        pair(S->labMenuLoca, "Menu location = %1,%2", bar.x(), bar.y());
+        pair(S->labMenuSize, "Menu size = %1,%2", bar.width(), bar.height());
+    }
+    pair(S->labScreSize, "Screen size = %1,%2", objWind.widt, objWind.heig);
+    if (diaGrid) {
+        const QRect grid = diaGrid->frameGeometry();
+        pair(S->labGridLoca, "Grid location = %1,%2", grid.x(), grid.y());
+        pair(S->labGridSize, "Grid size = %1,%2", grid.width(), grid.height());
+    }
+    if (griText)
+        for (int c = 3; c <= 6; ++c)
+            S->labGridCol[c]->setText(
+                QString("Grid c-%1 width = %2").arg(c - 2).arg(griText->columnWidth(c)));
 }
 
 void winMain::fRowsFramCent()

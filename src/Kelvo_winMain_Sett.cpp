@@ -1,8 +1,63 @@
-// The settings window: built once while the program starts, hidden.
+// The settings window: built once while the program starts, hidden; its
+// Display and General pages, and showing, closing and refreshing it.
 #include "Kelvo_winMain.h"
 
+#include "Kelvo_diaButt.h"
 #include "Kelvo_diaSett.h"
 #include "Kelvo_menuSkin.h"
+#include "Kelvo_rowSkin.h"
+
+#include "LangFile.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+const char *const kLoadOn = "background-color:transparent;color:#ffffff;border:none;";
+const char *const kLoadOff = "background-color:transparent;color:#555555;border:none;";
+} // namespace
+
+QLabel *winMain::fSettLabe(QWidget *pPage, const QString &sKey, int x, int y, int iMinW)
+{
+    auto *label = new QLabel(fL(sKey), pPage);
+    label->setObjectName(sKey);
+    label->setMinimumWidth(iMinW);
+    label->move(x, y);
+    return label;
+}
+
+QPushButton *winMain::fSettButt(QWidget *pBox, const QString &sKey, const char *pIcon, int x,
+                                int y)
+{
+    auto *button = new QPushButton(QIcon(pIcon), " " + fL(sKey), pBox);
+    button->setObjectName(sKey);
+    button->move(x, y);
+    return button;
+}
+
+butToolX *winMain::fSettTool(QWidget *pBox, const QString &sKey, const char *pIcon, int x, int y)
+{
+    auto *button = new butToolX(pBox);
+    button->setObjectName(sKey);
+    button->setIcon(QIcon(pIcon));
+    button->setText(fL(sKey));
+    button->move(x, y);
+    return button;
+}
+
+QLabel *winMain::fSettLine(QWidget *pPage, const QString &sName)
+{
+    auto *line = new QLabel(pPage);
+    line->setObjectName(sName);
+    line->setStyleSheet("background-color:#333333;");
+    line->setGeometry(10, 110, 665, 1);
+    return line;
+}
 
 void winMain::fSettCrea()
 {
@@ -12,4 +67,278 @@ void winMain::fSettCrea()
     gSettTopy = 0;
     diaSett = new diaSettSkin(winWind, fraMenu, fL("diaSett"),
                               {fL("tabSett0"), fL("tabSett1"), fL("tabSett2"), fL("tabSett3")});
+    diaSett->hide();
+    connect(diaSett, &diaSkin::sClosed, this, &winMain::fSettClos);
+    fSettCreaRows();
+    fSettCreaShed();
+    fSettCreaGene();
+    fSettCreaSave();
+    if (butSett)
+        connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
+}
+
+void winMain::fSettCreaRows()
+{
+    diaSettSkin *S = diaSett;
+    QWidget *P = S->tabRows;
+
+    S->texRowsFram = fSettLabe(P, "texRowsFram", 10, 10);
+
+    S->texRowsLoca = fSettLabe(P, "texRowsLoca", 105, 10);
+    auto *grpLoca = new grpSkin(P, 75, 70, 105, 30);
+    S->butLocaUpup = fSettTool(grpLoca, "butLocaUpup", ":/Imag/Kelvo_xupx.png", 29, 7);
+    S->butLocaLeft = fSettTool(grpLoca, "butLocaLeft", ":/Imag/Kelvo_xlef.png", 9, 27);
+    S->butLocaCent = fSettTool(grpLoca, "butLocaCent", ":/Imag/Kelvo_cent.png", 29, 27);
+    S->butLocaRigh = fSettTool(grpLoca, "butLocaRigh", ":/Imag/Kelvo_xrig.png", 49, 27);
+    S->butLocaDown = fSettTool(grpLoca, "butLocaDown", ":/Imag/Kelvo_xdow.png", 29, 47);
+    connect(S->butLocaUpup, &QToolButton::clicked, this, &winMain::fRowsLocU);
+    connect(S->butLocaLeft, &QToolButton::clicked, this, &winMain::fRowsLocL);
+    connect(S->butLocaRigh, &QToolButton::clicked, this, &winMain::fRowsLocR);
+    connect(S->butLocaDown, &QToolButton::clicked, this, &winMain::fRowsLocD);
+    connect(S->butLocaCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
+
+    S->texRowsDime = fSettLabe(P, "texRowsDime", 205, 10);
+    auto *grpDime = new grpSkin(P, 75, 70, 205, 30);
+    S->spiRowsDimH = new butSpin(grpDime, 6, 7, objRowsWidt.mini, objRowsWidt.maxi, 2,
+                                 objRowsWidt.maxi);
+    S->spiRowsDimH->setObjectName("spiRowsDimH");
+    S->labRowsDimH = new QLabel("H.", grpDime);
+    S->labRowsDimH->setMaximumWidth(20);
+    S->labRowsDimH->move(54, 7);
+    S->spiRowsDimV = new butSpin(grpDime, 6, 32, objRowsHeig.mini, objRowsHeig.maxi, 1, 30);
+    S->spiRowsDimV->setObjectName("spiRowsDimV");
+    S->labRowsDimV = new QLabel("V.", grpDime);
+    S->labRowsDimV->setMaximumWidth(20);
+    S->labRowsDimV->move(54, 32);
+    connect(S->spiRowsDimH, &QSpinBox::valueChanged, this, &winMain::fRowsDimH);
+    connect(S->spiRowsDimV, &QSpinBox::valueChanged, this, &winMain::fRowsDimV);
+
+    S->texRowsSpac = fSettLabe(P, "texRowsSpac", 305, 10);
+    auto *grpSpac = new grpSkin(P, 75, 40, 305, 30);
+    S->spiRowsSpac = new butSpin(grpSpac, 6, 7, objRowsSpac.mini, objRowsSpac.maxi, 1, 0);
+    S->spiRowsSpac->setObjectName("spiRowsSpac");
+    connect(S->spiRowsSpac, &QSpinBox::valueChanged, this, &winMain::fRowsSpac);
+
+    S->texRowsBack = fSettLabe(P, "texRowsBack", 405, 10);
+    auto *grpBack = new grpSkin(P, 75, 40, 405, 30);
+    S->butTextBack = fSettButt(grpBack, "butTextBack", ":/Imag/Kelvo_colo.png", 3, 3);
+    connect(S->butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
+
+    S->labWindBack = fSettLabe(P, "labWindBack", 595, 10);
+    auto *grpWind = new grpSkin(P, 80, 70, 595, 30);
+    S->butWindBack = fSettButt(grpWind, "butWindBack", ":/Imag/Kelvo_colo.png", 3, 3);
+    S->butTestCard = fSettButt(grpWind, "butTestCard", ":/Imag/Kelvo_test.png", 3, 28);
+    connect(S->butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
+
+    S->texRowsText = fSettLabe(P, "texRowsText", 10, 120);
+
+    S->labTextFont = fSettLabe(P, "labTextFont", 105, 120);
+    auto *grpFont = new grpSkin(P, 75, 70, 105, 140);
+    S->butFont = fSettButt(grpFont, "butFont", ":/Imag/Kelvo_font.png", 3, 4);
+    S->butTextColo = fSettButt(grpFont, "butTextColo", ":/Imag/Kelvo_colo.png", 3, 28);
+    connect(S->butFont, &QPushButton::clicked, this, &winMain::fRowsFont);
+    connect(S->butTextColo, &QPushButton::clicked, this, &winMain::fRowsColo);
+
+    S->labRowsOutl = fSettLabe(P, "labRowsOutl", 205, 120);
+    auto *grpOutl = new grpSkin(P, 75, 70, 205, 140);
+    S->spiRowsOutl = new butSpin(grpOutl, 6, 7, objRowsOutl.mini, objRowsOutl.maxi, 1, 0);
+    S->spiRowsOutl->setObjectName("spiRowsOutl");
+    S->butRowsOutl = fSettButt(grpOutl, "butRowsOutl", ":/Imag/Kelvo_colo.png", 3, 28);
+    connect(S->spiRowsOutl, &QSpinBox::valueChanged, this, &winMain::fRowsOutlThik);
+    connect(S->butRowsOutl, &QPushButton::clicked, this, &winMain::fRowsOutl);
+
+    S->texRowsRota = fSettLabe(P, "texRowsRota", 305, 120);
+    auto *grpRota = new grpSkin(P, 75, 40, 305, 140);
+    S->spiRowsRota = new butDspi(grpRota, 6, 7, objRowsRota.dmin, objRowsRota.dmax, 0.1, 0.0, 1);
+    S->spiRowsRota->setObjectName("spiRowsRota");
+    S->spiRowsRota->setSuffix("°");
+    connect(S->spiRowsRota, &QDoubleSpinBox::valueChanged, this, &winMain::fRowsRota);
+
+    S->labTextAliH = fSettLabe(P, "labTextAliH", 405, 120, 80);
+    auto *grpHori = new grpSkin(P, 75, 40, 405, 140);
+    S->butHoriLeft = fSettTool(grpHori, "butHoriLeft", ":/Imag/Kelvo_hori_left.png", 7, 7);
+    S->butHoriCent = fSettTool(grpHori, "butHoriCent", ":/Imag/Kelvo_hori_cent.png", 29, 7);
+    S->butHoriRigh = fSettTool(grpHori, "butHoriRigh", ":/Imag/Kelvo_hori_righ.png", 51, 7);
+    connect(S->butHoriLeft, &QToolButton::clicked, this, &winMain::fRowsHoriLef0);
+    connect(S->butHoriCent, &QToolButton::clicked, this, &winMain::fRowsHoriCen0);
+    connect(S->butHoriRigh, &QToolButton::clicked, this, &winMain::fRowsHoriRig0);
+
+    S->labTextAliV = fSettLabe(P, "labTextAliV", 505, 120, 80);
+    auto *grpVert = new grpSkin(P, 75, 40, 505, 140);
+    S->butVertTopy = fSettTool(grpVert, "butVertTopy", ":/Imag/Kelvo_vert_topy.png", 7, 7);
+    S->butVertCent = fSettTool(grpVert, "butVertCent", ":/Imag/Kelvo_vert_cent.png", 29, 7);
+    S->butVertBott = fSettTool(grpVert, "butVertBott", ":/Imag/Kelvo_vert_bott.png", 51, 7);
+    connect(S->butVertTopy, &QToolButton::clicked, this, &winMain::fRowsVertTop0);
+    connect(S->butVertCent, &QToolButton::clicked, this, &winMain::fRowsVertCen0);
+    connect(S->butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
+
+    S->labSettLin1 = fSettLine(P, "labSettLin1");
+    S->labVers = new QLabel("Version " + gVers, P);
+    S->labVers->setObjectName("labVers");
+    S->labVers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
+    S->labVers->setAlignment(Qt::AlignCenter);
+    S->labVers->setGeometry(600, 217, 75, 25);
+}
+
+void winMain::fSettCreaGene()
+{
+    diaSettSkin *S = diaSett;
+    QWidget *P = S->tabGene;
+    auto radio = [](QWidget *pBox, const QString &sName, const QString &sText, int y) {
+        auto *choice = new QRadioButton(sText, pBox);
+        choice->setObjectName(sName);
+        choice->move(3, y);
+        return choice;
+    };
+
+    S->labGridFont = fSettLabe(P, "labGridFont", 10, 10);
+    auto *grpGrid = new grpSkin(P, 75, 40, 10, 30);
+    S->butGridFont = fSettButt(grpGrid, "butFont", ":/Imag/Kelvo_font.png", 3, 3);
+    S->butGridFont->setObjectName("butGridFont");
+
+    S->labGridColo = fSettLabe(P, "labGridColo", 110, 10);
+    auto *grpColo = new grpSkin(P, 75, 40, 110, 30);
+    S->radGridDark = radio(grpColo, "radGridDark", fL("radGridDark"), 3);
+    S->radGridWhit = radio(grpColo, "radGridWhit", fL("radGridWhit"), 19);
+    (gGridColoDark ? S->radGridDark : S->radGridWhit)->setChecked(true);
+
+    S->labWorkLang = fSettLabe(P, "labWorkLang", 310, 10);
+    auto *grpLang = new grpSkin(P, 75, 40, 310, 30);
+    S->radLangEngl = radio(grpLang, "radLangEngl", "English", 3);
+    S->radLangOthe = radio(grpLang, "radLangOthe", fL("radLangOthe"), 19);
+    (gLang == 1 ? S->radLangOthe : S->radLangEngl)->setChecked(true);
+    // Looked for once: a language file put there later is not offered.
+    if (!QFile::exists(langFileOther())) {
+        S->radLangOthe->setEnabled(false);
+        S->radLangOthe->setStyleSheet(gExplDisa);
+    }
+    connect(S->radLangEngl, &QRadioButton::clicked, this, &winMain::fLAll);
+    connect(S->radLangOthe, &QRadioButton::clicked, this, &winMain::fLAll);
+
+    S->labTaskShow = fSettLabe(P, "labTaskShow", 410, 10, 80);
+    auto *grpTask = new grpSkin(P, 75, 40, 410, 30);
+    S->radTaskShow = radio(grpTask, "radTaskShow", fL("radTaskShow"), 3);
+    S->radTaskHide = radio(grpTask, "radTaskHide", fL("radTaskHide"), 19);
+    S->radTaskHide->setChecked(true);
+    connect(S->radTaskShow, &QRadioButton::clicked, this, &winMain::fWindTask);
+    connect(S->radTaskHide, &QRadioButton::clicked, this, &winMain::fWindTask);
+
+    S->labSettLin2 = fSettLine(P, "labSettLin2");
+    auto check = [&](const QString &sKey, int y) {
+        auto *box = new QCheckBox(fL(sKey), P);
+        box->setObjectName(sKey);
+        box->setMinimumWidth(200);
+        box->move(10, y);
+        return box;
+    };
+    S->chkSecoText = check("chkSecoText", 120);
+    S->chkSecoItal = check("chkSecoItal", 140);
+    connect(S->chkSecoText, &QCheckBox::stateChanged, this, &winMain::fRowsSeco);
+    connect(S->chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
+
+    S->labJumpBase = fSettLabe(P, "labJumpBase", 60, 167, 140);
+    S->spiJumpBase = new butDspi(P, 10, 165, 0.1, 1.0, 0.1, gJumpBase, 1);
+    S->spiJumpBase->setObjectName("spiJumpBase");
+    S->spiJumpBase->setSuffix("s");
+    connect(S->spiJumpBase, &QDoubleSpinBox::valueChanged, this, &winMain::fJumpBase);
+    S->labJumpBase->setVisible(gSrtx);
+    S->spiJumpBase->setVisible(gSrtx);
+}
+
+void winMain::fSettAdapt()
+{
+    if (!diaSett)
+        return;
+    diaSettSkin *S = diaSett;
+    auto load = [](QPushButton *button, bool bOn) {
+        if (!button)
+            return;
+        button->setEnabled(bOn);
+        button->setStyleSheet(bOn ? kLoadOn : kLoadOff);
+    };
+    load(S->butSettLoaG, gSettGene);
+    load(S->butSettLoaF, gSettFile);
+    S->labJumpBase->setVisible(gSrtx);
+    S->spiJumpBase->setVisible(gSrtx);
+}
+
+void winMain::fSettShow()
+{
+    if (!gSett)
+        return;
+    fWindLogoHide();
+    if (gExitDial)
+        fWindExitCanc();
+    if (gSettShow) {
+        fSettClos();
+    } else {
+        diaSett->fRePosi();
+        gSettShow = true;
+        diaSett->show();
+        diaSett->raise();
+        diaSett->setFocus();
+        if (!gWork)
+            fWindBack();
+    }
+    fRowsInit();
+}
+
+void winMain::fSettClos()
+{
+    gSettShow = false;
+    fRowsInit();
+    diaSett->hide();
+    if (!gWork)
+        fWindBack();
+    if (gGridShow)
+        fGridFocus();
+}
+
+void winMain::fSettEnab()
+{
+    gSett = true;
+    if (butSett)
+        butSett->setIcon(QIcon(QPixmap(":/Imag/Kelvo_sett_enab.png")));
+}
+
+// The window's texts in the language now in force (radLangEngl, radLangOthe,
+// the grid font button and the Advanced page's per-line buttons keep theirs).
+void winMain::fSettText()
+{
+    if (!diaSett)
+        return;
+    diaSettSkin *S = diaSett;
+    S->labTitl->setText(fL("diaSett"));
+    S->fSettTabsText({fL("tabSett0"), fL("tabSett1"), fL("tabSett2"), fL("tabSett3")});
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+             S->butFont, S->butHoriCent, S->butHoriLeft, S->butHoriRigh, S->butLocaCent,
+             S->butLocaDown, S->butLocaLeft, S->butLocaRigh, S->butLocaUpup, S->butRowsOutl,
+             S->butTestCard, S->butTextColo, S->butTextBack, S->butVertBott, S->butVertCent,
+             S->butVertTopy, S->butWindBack, S->butSettSavF, S->butSettSavG, S->butSettLoaB,
+             S->butSettLoaF, S->butSettLoaG, S->chkSecoText, S->chkSecoItal, S->radGridDark,
+             S->radGridWhit, S->radShedStat, S->radTaskHide, S->radTaskShow})
+        if (b)
+            b->setText(fL(b->objectName()));
+    const char *const shedKeys[] = {"butHoriCent", "butHoriLeft", "butHoriRigh",
+                                    "butVertBott", "butVertCent", "butVertTopy"};
+    butToolX *const shedAll[] = {S->butShedHoC[0], S->butShedHoL[0], S->butShedHoR[0],
+                                 S->butShedVeB[0], S->butShedVeC[0], S->butShedVeT[0]};
+    for (int i = 0; i < 6; ++i)
+        if (shedAll[i])
+            shedAll[i]->setText(fL(shedKeys[i]));
+    for (QLabel *l : std::initializer_list<QLabel *>{
+             S->labGridColo, S->labGridFont, S->labJumpBase, S->labRowsOutl, S->labShedBack,
+             S->labShedText, S->labShedHeig, S->labShedRota, S->labShedShow, S->labShedSpac,
+             S->labTaskShow, S->labTextAliH, S->labTextAliV, S->labTextFont, S->labWindBack,
+             S->labWorkLang, S->texRowsBack, S->texRowsDime, S->texRowsFram, S->texRowsLoca,
+             S->texRowsRota, S->texRowsSpac, S->texRowsText})
+        if (l)
+            l->setText(fL(l->objectName()));
+    for (int k = 0; k <= 4; ++k)
+        if (S->labShedTit[k])
+            S->labShedTit[k]->setText(fL(QString("labShedTit%1").arg(k)));
+    if (S->labShedHori)
+        S->labShedHori->setText(fL("labTextAliH"));
+    if (S->labShedVert)
+        S->labShedVert->setText(fL("labTextAliV"));
 }

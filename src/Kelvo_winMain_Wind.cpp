@@ -1,7 +1,10 @@
 #include "Kelvo_winMain.h"
 
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_fadShow.h"
+#include "Kelvo_pickSkin.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_messSkin.h"
@@ -14,6 +17,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -262,6 +266,7 @@ void winMain::fWindInit()
         fConfRead();
     }
     fWindBack();
+    fSettAdapt();
 }
 
 void winMain::fWindBack()
@@ -284,6 +289,45 @@ bool winMain::fWindMess(const QString &sMess, const QString &sBut1, const QStrin
 {
     messSkin box;
     return box.fMess(winWind, fraMenu, sMess, sBut1, sBut2);
+}
+
+void winMain::fWindBackDial()
+{
+    if (gWindDial) {
+        gWindDial = false;
+        if (diaColoWind)
+            diaColoWind->close();
+        return;
+    }
+    gWindDial = true;
+    diaColoWind = new diaColoSkin(winWind, fraMenu, fL("diaWindBack"), gWindBack);
+    diaColoWind->setAttribute(Qt::WA_DeleteOnClose);
+    connect(diaColoWind, &pickSkin::sClosed, this, &winMain::fWindBackClos);
+    connect(diaColoWind, &diaColoSkin::sColorGet, this, &winMain::fWindBackGet);
+}
+
+void winMain::fWindBackClos() { gWindDial = false; }
+
+void winMain::fWindBackGet(QColor colour)
+{
+    gWindDial = false;
+    gWindBack = colour.name();
+    fWindBack();
+}
+
+void winMain::fWindTask()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    objWind.heig = screen->virtualGeometry().height();
+    if (diaSett && diaSett->radTaskShow->isChecked())
+        objWind.heig = screen->availableGeometry().height();
+    setFixedSize(objWind.widt, objWind.heig);
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+    fraMenu->move(fraMenu->iX, fraMenu->iY);
+    diaSett->fRePosi();
+    if (gGridShow)
+        diaGrid->fRePosi();
 }
 
 // ---------------------------------------------------------------- quit

@@ -169,6 +169,7 @@ const Entry kEnglish[] = {
         {"widInfoRows", "Number of titles"},
         // the failed settings write, beside "Can't read file:"
         {"msgConfWriteFail", "Can't write settings file:"},
+        {"msgSettFileNone", "No title file is loaded:|there is no file to save its settings for."},
         // the failed log write at quit
         {"msgFlogWriteFail", "Can't write log file:"},
         // a typed name in the file picker that is no file, beside its path

@@ -84,3 +84,7 @@ e2e_end() {
     fi
     echo "all checks passed"
 }
+
+# The settings choice that comes up when a title file has been chosen: its
+# Confirm button has the focus, so Return takes the choice preselected.
+e2e_confirm_settings() { sleep 0.8; xdotool key Return; sleep 0.3; }

@@ -26,6 +26,7 @@ xdotool mousemove 620 632 click 1
 sleep 0.3
 xdotool type --delay 2 "$E2E_DIR/show.txt"
 xdotool key Return
+e2e_confirm_settings
 grid() { [ "$(e2e_count "$(e2e_shot grid)" 1280x400+0+300 '#222222')" -gt 10000 ]; }
 e2e_check "the file opens, its grid on the screen" e2e_wait 50 grid
 bar_stays() { s=$(e2e_shot "$1"); [ "$(e2e_pixel "$s" 640 719)" = "#101010" ]; }

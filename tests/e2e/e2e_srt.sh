@@ -21,6 +21,7 @@ xdotool mousemove 900 990 click 1
 sleep 0.3
 xdotool type --delay 2 "$E2E_DIR/timer.srt"
 xdotool key Return
+e2e_confirm_settings
 grid() { s=$(e2e_shot grid); [ "$(e2e_count "$s" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the grid window shows the titles above the bar" e2e_wait 50 grid
 shot=$E2E_DIR/grid.png

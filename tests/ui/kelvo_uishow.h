@@ -3,6 +3,7 @@
 // Helpers for the tests that open title files in a real winMain.
 
 #include "Kelvo_winMain.h"
+#include "kelvo_uitest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,10 +21,12 @@ inline QString fWrite(const QTemporaryDir &dir, const QString &name, const QByte
     return path;
 }
 
-// Opens a title file as a chosen one, without the close question.
+// Opens a title file as a chosen one, without the close question; the
+// settings choice is confirmed as it comes up.
 inline void fLoad(winMain *w, const QString &path)
 {
     w->gGridShow = false;
+    fAnswerModal("Confirm");
     w->fFileDialRepo(path);
 }
 

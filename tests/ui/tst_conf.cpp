@@ -479,6 +479,7 @@ void tst_conf::fLoadShow()
     }
     QVERIFY(fWrite(dir.path() + "/film.txt", text.toUtf8()));
     Boxes boxes; // the problem is reported once the file is read
+    kelvotest::fAnswerModal("Confirm");
     w->fFileDialRepo(dir.path() + "/film.txt");
     QVERIFY(w->gWork);
     QCOMPARE(w->gRowsMaxi, 41);
@@ -595,6 +596,7 @@ void tst_conf::failedReadKeepsSideFiles()
     {
         Boxes boxes;
         w->gGridShow = false;
+        kelvotest::fAnswerModal("Confirm"); // the settings choice
         w->fFileDialRepo(dir.path() + "/bad.srt");
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().startsWith("Can't read file:"));

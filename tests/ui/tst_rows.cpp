@@ -363,36 +363,20 @@ void tst_rows::showingAgainRestores()
 
 void tst_rows::advancedTabFollows()
 {
-    // The Advanced page's choices, boxes and covers, put where the window
-    // keeps them; they go again when the test ends.
+    // The Advanced page's own choices, boxes and covers.
     diaSettSkin *sett = w->diaSett;
     QVERIFY(sett);
     QWidget *tab = sett->tabShed;
     QList<QRadioButton *> choice;
     for (int k = 1; k <= 4; ++k) {
-        choice << new QRadioButton(tab);
-        choice.last()->setAutoExclusive(false);
-        sett->radShedSho[k] = choice.last();
+        QVERIFY(sett->radShedSho[k]);
+        choice << sett->radShedSho[k];
     }
-    auto box = [&](butSpin *&slot) {
-        slot = new butSpin(tab, 0, 0, -100, 100, 1, 0);
-        return slot;
-    };
-    QSpinBox *hei3 = box(sett->spiShedHei[3]), *spa2 = box(sett->spiShedSpa[2]);
-    QSpinBox *spa0 = box(sett->spiShedSpa[0]), *out4 = box(sett->spiShedOut[4]);
-    auto *cover3 = new QFrame(tab);
-    sett->fraShedHid[3] = cover3;
-    const auto forget = qScopeGuard([&] {
-        for (QWidget *x : std::initializer_list<QWidget *>{hei3, spa2, spa0, out4, cover3})
-            delete x;
-        qDeleteAll(choice);
-        for (int k = 1; k <= 4; ++k)
-            sett->radShedSho[k] = nullptr;
-        sett->spiShedHei[3] = sett->spiShedSpa[2] = sett->spiShedSpa[0] = nullptr;
-        sett->spiShedOut[4] = nullptr;
-        sett->fraShedHid[3] = nullptr;
-        sett->hide();
-    });
+    QSpinBox *hei3 = sett->spiShedHei[3], *spa2 = sett->spiShedSpa[2];
+    QSpinBox *spa0 = sett->spiShedSpa[0], *out4 = sett->spiShedOut[4];
+    QFrame *cover3 = sett->fraShedHid[3];
+    QVERIFY(hei3 && spa2 && spa0 && out4 && cover3);
+    const auto forget = qScopeGuard([&] { sett->hide(); });
     int changes = 0;
     for (QSpinBox *b : {hei3, spa2, spa0, out4})
         connect(b, &QSpinBox::valueChanged, [&]() { ++changes; });

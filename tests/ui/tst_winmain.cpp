@@ -380,8 +380,9 @@ void tst_winmain::otherLanguageMissing()
     kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *box) {
         message = box->findChildren<QLabel *>().last()->text();
     });
-    w->gLang = 1;
+    w->diaSett->radLangOthe->setChecked(true);
     w->fLAll();
+    w->diaSett->radLangEngl->setChecked(true);
     w->gLang = 0;
     QVERIFY(message.startsWith("Can't read file:\nKelvo_Lang.txt\n"));
     QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));

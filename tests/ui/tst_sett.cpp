@@ -1,0 +1,714 @@
+// The settings window: its controls, opening and closing it, the style
+// commands, the Advanced page, the figures that follow the frame, the
+// settings choice and the Save / Load page.
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
+#include "Kelvo_diaSkin.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_messSkin.h"
+#include "Kelvo_pickSkin.h"
+#include "Kelvo_rowSkin.h"
+#include "Kelvo_winMain.h"
+#include "kelvo_uishow.h"
+#include "kelvo_uitest.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace kelvotest;
+
+class tst_sett : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void spinBoxes_data();
+    void spinBoxes();
+    void pagesHoldTheirControls();
+    void advancedControlsUncovered();
+    void buttonBeforeAnyFile();
+    void showAndClose();
+    void jumpStepOnlyForSubRip();
+    void styleTargets_data();
+    void styleTargets();
+    void alignment_data();
+    void alignment();
+    void redTextForAllLinesOnScreen();
+    void pickerFollowsLastTarget();
+    void smallFontRaised();
+    void advancedHeightTakesAllBoxes();
+    void advancedCoversFollowFile();
+    void statistics();
+    void dragStopsAtLeftEdge();
+    void choicePreselection_data();
+    void choicePreselection();
+    void choiceIgnoresEscape();
+    void saveFileWithoutTitleFile();
+    void loadWithoutTitleFile();
+    void loadCancelChangesNothing();
+    void languageOfSettingsFile();
+
+private:
+    QString fTextFile(int iLines);
+    winMain *w = nullptr;
+    QTemporaryDir dir;
+};
+
+namespace {
+// Another language, put in the working folder before the window is built.
+const char *const kOther = "[Deutsch]\n"
+                           "butExit             Beenden\n"
+                           "butOkOk             OK\n"
+                           "tabSett0            Anzeige\n"
+                           "texRowsFram         Textrahmen:\n";
+
+bool fIsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
+
+int fCountRed(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += fIsRed(img.pixel(x, y));
+    return n;
+}
+
+// The settings files of the tests' home and working folders, gone.
+void fForgetSettings(winMain *w)
+{
+    QFile::remove(w->fConfPath(1));
+    if (!w->gFile.isEmpty())
+        QFile::remove(w->fConfPath(2));
+}
+} // namespace
+
+void tst_sett::initTestCase()
+{
+    QFile other("Kelvo_Lang.txt");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(kOther);
+    other.close();
+    w = new winMain;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
+}
+
+void tst_sett::init()
+{
+    fForgetSettings(w);
+    w->gSettShow = false;
+    w->diaSett->hide();
+}
+
+void tst_sett::cleanup()
+{
+    if (w->gSettShow)
+        w->fSettClos();
+}
+
+QString tst_sett::fTextFile(int iLines)
+{
+    QStringList titles;
+    for (int i = 1; i <= 5; ++i) {
+        QStringList lines;
+        for (int l = 1; l <= iLines; ++l)
+            lines << QString("Title %1 line %2").arg(i).arg(l);
+        titles << lines.join("\\");
+    }
+    return fWrite(dir, QString("show%1.txt").arg(iLines), titles.join("\n").toUtf8() + "\n");
+}
+
+void tst_sett::spinBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place"); // on its page
+    QTest::addColumn<double>("mini");
+    QTest::addColumn<double>("maxi");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("width") << "spiRowsDimH" << QPoint(211, 37) << 100.0 << 1918.0 << 2.0 << "";
+    QTest::newRow("height") << "spiRowsDimV" << QPoint(211, 62) << 0.0 << 100.0 << 1.0 << "";
+    QTest::newRow("spacing") << "spiRowsSpac" << QPoint(311, 37) << -20.0 << 200.0 << 1.0 << "";
+    QTest::newRow("outline") << "spiRowsOutl" << QPoint(211, 147) << 0.0 << 30.0 << 1.0 << "";
+    QTest::newRow("rotation") << "spiRowsRota" << QPoint(311, 147) << -5.0 << 5.0 << 0.1 << "°";
+    QTest::newRow("jump step") << "spiJumpBase" << QPoint(10, 165) << 0.1 << 1.0 << 0.1 << "s";
+    QTest::newRow("line 2 height") << "spiShedHei2" << QPoint(339, 94) << 0.0 << 100.0 << 1.0
+                                   << "";
+    QTest::newRow("line 3 spacing") << "spiShedSpa3" << QPoint(429, 118) << -20.0 << 200.0
+                                    << 1.0 << "";
+    QTest::newRow("all rotation") << "spiShedRot0" << QPoint(609, 142) << -5.0 << 5.0 << 0.1
+                                  << "°";
+    QTest::newRow("line 4 outline") << "spiShedOut4" << QPoint(519, 212) << 0.0 << 30.0 << 1.0
+                                    << "";
+}
+
+void tst_sett::spinBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(double, mini);
+    QFETCH(double, maxi);
+    QFETCH(double, step);
+    QFETCH(QString, suffix);
+    QAbstractSpinBox *box = w->diaSett->findChild<QAbstractSpinBox *>(name);
+    QVERIFY(box);
+    QWidget *page = box->parentWidget();
+    while (page && page->parentWidget() && page->parentWidget()->parentWidget() != w->diaSett->tabSett)
+        page = page->parentWidget();
+    QCOMPARE(box->mapTo(page, QPoint(0, 0)), place);
+    if (auto *i = qobject_cast<QSpinBox *>(box)) {
+        QCOMPARE(double(i->minimum()), mini);
+        QCOMPARE(double(i->maximum()), maxi);
+        QCOMPARE(double(i->singleStep()), step);
+        QCOMPARE(i->suffix(), suffix);
+    } else {
+        auto *d = qobject_cast<QDoubleSpinBox *>(box);
+        QVERIFY(d);
+        QCOMPARE(d->minimum(), mini);
+        QCOMPARE(d->maximum(), maxi);
+        QCOMPARE(d->singleStep(), step);
+        QCOMPARE(d->decimals(), 1);
+        QCOMPARE(d->suffix(), suffix);
+    }
+}
+
+void tst_sett::pagesHoldTheirControls()
+{
+    diaSettSkin *S = w->diaSett;
+    QCOMPARE(S->size(), QSize(690, 310));
+    QCOMPARE(S->tabSett->geometry(), QRect(3, 32, 686, 276));
+    QCOMPARE(S->tabSett->count(), 4);
+    QCOMPARE(S->tabSett->tabText(3), QString("Save / Load"));
+    // Push buttons: an icon and a blank before their text.
+    QCOMPARE(S->butTextBack->text(), QString(" Colour"));
+    QVERIFY(!S->butTextBack->icon().isNull());
+    QCOMPARE(S->butTextBack->parentWidget()->geometry(), QRect(405, 30, 75, 40));
+    // Tool buttons show their text as tooltip.
+    QCOMPARE(S->butLocaUpup->text(), QString("Up"));
+    QCOMPARE(S->butLocaUpup->pos(), QPoint(29, 7));
+    QCOMPARE(S->butVertBott->pos(), QPoint(51, 7));
+    // Captions take the key of their name.
+    QCOMPARE(S->texRowsLoca->text(), QString("Position"));
+    QCOMPARE(S->texRowsLoca->pos(), QPoint(105, 10));
+    QCOMPARE(S->labTextAliV->minimumWidth(), 80);
+    QCOMPARE(S->labVers->text(), "Version " + w->gVers);
+    QCOMPARE(S->labVers->geometry(), QRect(600, 217, 75, 25));
+    // General page.
+    QCOMPARE(S->radLangEngl->text(), QString("English"));
+    QVERIFY(S->radLangEngl->isChecked());
+    QVERIFY(S->radLangOthe->isEnabled()); // ./Kelvo_Lang.txt was there at creation
+    QVERIFY(S->radTaskHide->isChecked());
+    QVERIFY(S->radGridDark->isChecked());
+    QVERIFY(!S->chkSecoText->isChecked() && !S->chkSecoItal->isChecked());
+    QCOMPARE(S->chkSecoItal->pos(), QPoint(10, 140));
+    // Save / Load page: the loads that need a file stay off while none is known.
+    QVERIFY(S->butSettLoaB->isEnabled());
+    QCOMPARE(S->butSettSavG->minimumWidth(), 280);
+    QCOMPARE(S->butSettLoaB->parentWidget()->geometry(), QRect(10, 120, 297, 95));
+}
+
+void tst_sett::advancedControlsUncovered()
+{
+    // Every control of every column is what the page shows at its middle:
+    // no neighbour reaches over it.
+    diaSettSkin *S = w->diaSett;
+    S->show();
+    S->tabSett->setCurrentWidget(S->tabShed);
+    for (int k = 0; k <= 4; ++k) {
+        QList<QWidget *> controls{S->butShedFon[k], S->butShedFor[k], S->butShedBac[k],
+                                  S->butShedOut[k], S->spiShedHei[k], S->spiShedRot[k],
+                                  S->spiShedOut[k], S->butShedHoL[k], S->butShedVeB[k]};
+        for (QWidget *c : controls) {
+            QWidget *top = S->tabShed->childAt(c->geometry().center());
+            while (top && top != c && top->parentWidget() != S->tabShed)
+                top = top->parentWidget();
+            QVERIFY2(top == c, qPrintable(c->objectName() + " under "
+                                          + (top ? top->objectName() : QString("nothing"))));
+        }
+    }
+    S->hide();
+}
+
+void tst_sett::buttonBeforeAnyFile()
+{
+    // A fresh window: the button does nothing, Ctrl+S opens all the same.
+    w->gSett = false;
+    w->butSett->click();
+    QVERIFY(!w->diaSett->isVisible());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::sendEvent(w->winFram, &key);
+    QVERIFY(w->gSett);
+    QVERIFY(w->diaSett->isVisible());
+    w->butSett->click();
+    QVERIFY(!w->diaSett->isVisible());
+    QVERIFY(!w->gSettShow);
+}
+
+void tst_sett::showAndClose()
+{
+    fLoad(w, fTextFile(2));
+    QVERIFY(w->gSett); // a file read allows the window
+    const QImage enab = QPixmap(":/Imag/Kelvo_sett_enab.png").toImage();
+    QCOMPARE(w->butSett->icon().pixmap(enab.size()).toImage().convertToFormat(enab.format()),
+             enab);
+    w->butSett->click();
+    QVERIFY(w->gSettShow && w->diaSett->isVisible());
+    // The close button reaches fSettClos.
+    emit w->diaSett->sClosed();
+    QVERIFY(!w->gSettShow);
+    QVERIFY(!w->diaSett->isVisible());
+}
+
+void tst_sett::jumpStepOnlyForSubRip()
+{
+    fLoad(w, fTextFile(1));
+    QVERIFY(w->diaSett->spiJumpBase->isHidden());
+    const QString srt = fWrite(dir, "show.srt",
+                               "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                               "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n");
+    fLoad(w, srt);
+    QVERIFY(!w->diaSett->spiJumpBase->isHidden());
+    QVERIFY(!w->diaSett->labJumpBase->isHidden());
+}
+
+void tst_sett::styleTargets_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QList<int>>("text");  // lines that take a text colour
+    QTest::addColumn<QList<int>>("other"); // lines that take background and outline
+    QTest::newRow("all lines") << 0 << QList<int>{1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4};
+    for (int k = 1; k <= 4; ++k)
+        QTest::newRow(qPrintable(QString("line %1").arg(k))) << k << QList<int>{k} << QList<int>{k};
+}
+
+void tst_sett::styleTargets()
+{
+    QFETCH(int, target);
+    QFETCH(QList<int>, text);
+    QFETCH(QList<int>, other);
+    using Slot = void (winMain::*)();
+    const Slot colo[5] = {&winMain::fRowsColo, &winMain::fRowsCol1, &winMain::fRowsCol2,
+                          &winMain::fRowsCol3, &winMain::fRowsCol4};
+    const Slot back[5] = {&winMain::fRowsBack, &winMain::fRowsBac1, &winMain::fRowsBac2,
+                          &winMain::fRowsBac3, &winMain::fRowsBac4};
+    const Slot outl[5] = {&winMain::fRowsOutl, &winMain::fRowsOut1, &winMain::fRowsOut2,
+                          &winMain::fRowsOut3, &winMain::fRowsOut4};
+    for (int k = 0; k <= 4; ++k) {
+        w->fRowsObj(k).colF = QColor("#ffffff");
+        w->fRowsObj(k).colB = QColor("#000000");
+        w->fRowsObj(k).colO = QColor("#000000");
+    }
+    // Through the pickers, as the operator chooses.
+    (w->*colo[target])();
+    QVERIFY(w->gColoDial && w->diaColoText);
+    w->diaColoText->fColorGet(QColor("#ff0000"));
+    (w->*back[target])();
+    QVERIFY(w->gBackDial && w->diaColoBack);
+    w->diaColoBack->fColorGet(QColor("#0000ff"));
+    (w->*outl[target])();
+    QVERIFY(w->gOutlDial && w->diaColoOutl);
+    w->diaColoOutl->fColorGet(QColor("#00ff00"));
+    QVERIFY(!w->gColoDial && !w->gBackDial && !w->gOutlDial);
+    for (int k = 0; k <= 4; ++k) {
+        const objRows &R = w->fRowsObj(k);
+        QCOMPARE(R.colF.name(), QString(text.contains(k) ? "#ff0000" : "#ffffff"));
+        QCOMPARE(R.colB.name(), QString(other.contains(k) ? "#0000ff" : "#000000"));
+        QCOMPARE(R.colO.name(), QString(other.contains(k) ? "#00ff00" : "#000000"));
+    }
+    QCOMPARE(w->gRowsColo, QString("#ff0000"));
+    QCOMPARE(w->gRowsBack, QString("#0000ff"));
+    // The next all-lines text colour picker starts at the last choice; the
+    // background picker at line 0's own.
+    w->fRowsColo();
+    QCOMPARE(w->diaColoText->diaColo->currentColor().name(), QString("#ff0000"));
+    w->fRowsColo();
+    w->fRowsBack();
+    QCOMPARE(w->diaColoBack->diaColo->currentColor().name(), w->objRow0.colB.name());
+    w->fRowsBack();
+    QVERIFY(!w->gColoDial && !w->gBackDial);
+}
+
+void tst_sett::alignment_data()
+{
+    QTest::addColumn<QString>("button"); // on the Display page or the Advanced column of line 2
+    QTest::addColumn<bool>("hori");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("left, all") << "butHoriLeft" << true << -1 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("centre, all") << "butHoriCent" << true << 0 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("right, all") << "butHoriRigh" << true << 1 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("top, all") << "butVertTopy" << false << 1 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("middle, all") << "butVertCent" << false << 0 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("bottom, all") << "butVertBott" << false << -1 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("left, line 2") << "butShedHoL2" << true << -1 << QList<int>{2};
+    QTest::newRow("right, line 2") << "butShedHoR2" << true << 1 << QList<int>{2};
+    QTest::newRow("top, line 2") << "butShedVeT2" << false << 1 << QList<int>{2};
+    QTest::newRow("bottom, line 2") << "butShedVeB2" << false << -1 << QList<int>{2};
+    QTest::newRow("right, all-lines column") << "butShedHoR0" << true << 1
+                                             << QList<int>{0, 1, 2, 3, 4};
+}
+
+void tst_sett::alignment()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, hori);
+    QFETCH(int, value);
+    QFETCH(QList<int>, lines);
+    const int start = 7; // no alignment the buttons give
+    for (int k = 0; k <= 4; ++k)
+        (hori ? w->fRowsObj(k).hori : w->fRowsObj(k).vert) = start;
+    auto *b = w->diaSett->findChild<QToolButton *>(button);
+    QVERIFY(b);
+    b->click();
+    for (int k = 0; k <= 4; ++k)
+        QCOMPARE(hori ? w->fRowsObj(k).hori : w->fRowsObj(k).vert,
+                 lines.contains(k) ? value : start);
+    for (int k = 0; k <= 4; ++k)
+        w->fRowsObj(k).hori = w->fRowsObj(k).vert = 0;
+}
+
+void tst_sett::redTextForAllLinesOnScreen()
+{
+    fLoad(w, fTextFile(2));
+    for (int k = 1; k <= 4; ++k)
+        w->fRowsObj(k).colF = QColor("#ffffff");
+    w->objRow1.text = "HIH HIH";
+    w->fRowsTextForm();
+    auto ink = [&]() {
+        return w->fRowsLabe(1)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(fCountRed(ink()), 0);
+    w->diaSett->butTextColo->click();
+    QVERIFY(w->diaColoText);
+    w->diaColoText->fColorGet(QColor("#ff0000"));
+    QVERIFY(fCountRed(ink()) > 200); // the audience sees red letters
+}
+
+void tst_sett::pickerFollowsLastTarget()
+{
+    // The all-lines font picker is open; line 2's font button closes it,
+    // the next press opens it for line 2.
+    w->fRowsFont();
+    QVERIFY(w->gFontDial && w->diaFont);
+    w->diaSett->butShedFon[2]->click();
+    QVERIFY(!w->gFontDial);
+    QTRY_VERIFY(!w->diaFont);
+    w->diaSett->butShedFon[2]->click();
+    QVERIFY(w->gFontDial);
+    QCOMPARE(w->gShed, 2);
+    // An alignment command in between names the target the font goes to.
+    w->fRowsFont();
+    w->fRowsFont();
+    QVERIFY(w->gFontDial);
+    w->fRowsHoriCen3();
+    QFont chosen(w->gSystFontFami, 30);
+    const QFont before1 = w->objRow1.font;
+    w->diaFont->fFontGet(chosen);
+    QCOMPARE(w->objRow3.font.pointSize(), 30);
+    QCOMPARE(w->objRow1.font, before1);
+    QVERIFY(!w->gFontDial);
+}
+
+void tst_sett::smallFontRaised()
+{
+    w->gShed = 0;
+    w->fRowsFontGet(QFont(w->gSystFontFami, 6));
+    for (int k = 0; k <= 4; ++k)
+        QCOMPARE(w->fRowsObj(k).font.pointSize(), 8);
+    QCOMPARE(w->gRowsFont.pointSize(), 8);
+    w->fRowsFontGet(QFont(w->gSystFontFami, 22));
+}
+
+void tst_sett::advancedHeightTakesAllBoxes()
+{
+    fLoad(w, fTextFile(4));
+    diaSettSkin *S = w->diaSett;
+    // Line 4's record changed without its box following: the box wins.
+    w->objRow4.heig = 77;
+    const int box4 = S->spiShedHei[4]->value();
+    S->spiShedHei[2]->setValue(S->spiShedHei[2]->value() + 3);
+    for (int k = 0; k <= 4; ++k)
+        QCOMPARE(w->fRowsObj(k).heig, S->spiShedHei[k]->value());
+    QCOMPARE(w->objRow4.heig, box4);
+    // Spacing: line 4 has no box and keeps its own.
+    w->objRow4.spac = 0;
+    QVERIFY(S->spiShedSpa[3]);
+    S->spiShedSpa[1]->setValue(9);
+    QCOMPARE(w->objRow1.spac, 9);
+    QCOMPARE(w->objRow4.spac, 0);
+    S->spiShedRot[3]->setValue(1.5);
+    QCOMPARE(w->objRow3.rota, 1.5);
+    S->spiShedOut[1]->setValue(5);
+    QCOMPARE(w->objRow1.outl, 5);
+    S->spiShedOut[1]->setValue(0);
+    S->spiShedRot[3]->setValue(0.0);
+}
+
+void tst_sett::advancedCoversFollowFile()
+{
+    fLoad(w, fTextFile(2));
+    diaSettSkin *S = w->diaSett;
+    S->show();
+    S->tabSett->setCurrentWidget(S->tabShed);
+    // Lines 3 and 4 are not in the file: covered with their choices.
+    for (int k : {3, 4}) {
+        QVERIFY(S->fraShedHid[k]->isVisible());
+        QCOMPARE(S->fraShedHid[k]->geometry().top(), 28);
+        QCOMPARE(S->fraShedHid[k]->height(), 205);
+    }
+    QVERIFY(!S->fraShedHid[2]->isVisible());
+    // Hiding line 2 covers it below its choice, which stays usable.
+    S->radShedSho[2]->click();
+    QVERIFY(!w->objRow2.show);
+    QVERIFY(S->fraShedHid[2]->isVisible());
+    QCOMPARE(S->fraShedHid[2]->geometry(), QRect(339, 48, 73, 185));
+    S->radShedSho[2]->click();
+    QVERIFY(w->objRow2.show);
+    QVERIFY(!S->fraShedHid[2]->isVisible());
+    S->hide();
+}
+
+void tst_sett::statistics()
+{
+    fLoad(w, fTextFile(2));
+    diaSettSkin *S = w->diaSett;
+    QSignalSpy changed(S->spiRowsDimH, &QSpinBox::valueChanged);
+    // Statistics off: only the spin boxes follow a move.
+    QVERIFY(!w->gShedStat);
+    w->fraRows->iW = 1000;
+    w->fraRows->iX = 100;
+    w->fRowsFram();
+    QCOMPARE(S->spiRowsDimH->value(), 1000);
+    QCOMPARE(changed.count(), 0); // set with its signals blocked
+    QCOMPARE(S->labRowsLoca->text(), QString());
+    S->radShedStat->click();
+    QVERIFY(w->gShedStat);
+    QCOMPARE(S->labRowsLoca->text(),
+             QString("Lines location = %1,%2").arg(w->fraRows->iX).arg(w->fraRows->iY));
+    QCOMPARE(S->labScreSize->text(), QString("Screen size = 1920,1080"));
+    QVERIFY(S->labGridCol[3]->text().startsWith("Grid c-1 width = "));
+    w->fRowsLocR();
+    QCOMPARE(S->labRowsLoca->text(),
+             QString("Lines location = %1,%2").arg(101).arg(w->fraRows->iY));
+    QCOMPARE(S->labRowsCent->text(),
+             QString("Lines center = %1,%2").arg(w->gRowsHcen).arg(w->gRowsVcen));
+    // The bar's move is followed too.
+    w->fraMenu->move(w->fraMenu->x() + 4, w->fraMenu->y());
+    emit w->fraMenu->sMoved();
+    QCOMPARE(S->labMenuLoca->text(),
+             QString("Menu location = %1,%2").arg(w->fraMenu->x()).arg(w->fraMenu->y()));
+    // Twice: empty, and they stay so.
+    S->radShedStat->click();
+    QVERIFY(!w->gShedStat);
+    QCOMPARE(S->labRowsLoca->text(), QString());
+    w->fRowsLocR();
+    QCOMPARE(S->labRowsLoca->text(), QString());
+    QCOMPARE(S->labGridCol[6]->text(), QString());
+}
+
+void tst_sett::dragStopsAtLeftEdge()
+{
+    fLoad(w, fTextFile(2));
+    rowSkin *F = w->fraRows;
+    F->iX = 300;
+    w->fRowsFram();
+    w->butRowsCent->show();
+    QSignalSpy moved(F, &rowSkin::sMoved);
+    const QPoint at(10, 10);
+    QTest::mousePress(F, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at - QPoint(900, 0)),
+                     QPointF(F->mapToGlobal(at - QPoint(900, 0))), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(F, &drag);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(F->iX, 1);
+    QCOMPARE(F->x(), 1);
+    QVERIFY(w->butRowsCent->isHidden()); // a drag hides the centre marker
+    // The centre button shows and hides the marker.
+    w->diaSett->butLocaCent->click();
+    QVERIFY(!w->butRowsCent->isHidden());
+    w->butRowsCent->click();
+    QVERIFY(w->butRowsCent->isHidden());
+}
+
+void tst_sett::choicePreselection_data()
+{
+    QTest::addColumn<bool>("gene");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("enabled"); // F G C D
+    QTest::newRow("neither") << false << false << "radConfCurr" << "--CD";
+    QTest::newRow("general") << true << false << "radConfGene" << "-GCD";
+    QTest::newRow("file") << false << true << "radConfFile" << "F-CD";
+    QTest::newRow("both") << true << true << "radConfFile" << "FGCD";
+}
+
+void tst_sett::choicePreselection()
+{
+    QFETCH(bool, gene);
+    QFETCH(bool, file);
+    QFETCH(QString, selected);
+    QFETCH(QString, enabled);
+    const QString path = fTextFile(2);
+    w->gFile = path;
+    fForgetSettings(w);
+    if (gene) {
+        fAnswerModal("OK"); // "Settings saved."
+        w->gConf = 1;
+        QVERIFY(w->fConfWrit());
+    }
+    if (file) {
+        fAnswerModal("OK");
+        w->gConf = 2;
+        QVERIFY(w->fConfWrit());
+    }
+    QString seen, on;
+    QString greyStyle;
+    fAnswerModal("Confirm", nullptr, [&](QWidget *) {
+        for (QRadioButton *r : {w->radConfFile, w->radConfGene, w->radConfCurr, w->radConfDefa}) {
+            if (r->isChecked())
+                seen = r->objectName();
+            on += r->isEnabled() ? r->objectName().at(7) : QChar('-');
+        }
+        if (!w->radConfFile->isEnabled())
+            greyStyle = w->radConfFile->styleSheet();
+    });
+    w->gConf = 0;
+    w->fConfDial();
+    QCOMPARE(seen, selected);
+    QCOMPARE(on, enabled);
+    if (!file)
+        QCOMPARE(greyStyle, QString("background-color:transparent;color:#555555;border:none;"));
+    QCOMPARE(w->gConf, file ? 2 : gene ? 1 : 0);
+    // The Load buttons agree.
+    QCOMPARE(w->diaSett->butSettLoaG->isEnabled(), gene);
+    QCOMPARE(w->diaSett->butSettLoaF->isEnabled(), file);
+    fForgetSettings(w);
+}
+
+void tst_sett::choiceIgnoresEscape()
+{
+    bool stayed = false;
+    QTimer::singleShot(50, [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QTest::keyClick(modal, Qt::Key_Escape);
+        stayed = QApplication::activeModalWidget() == modal && modal->isVisible();
+        w->butConfOkok->click();
+    });
+    w->fConfDial();
+    QVERIFY(stayed);
+    QVERIFY(!w->diaConf);
+}
+
+void tst_sett::saveFileWithoutTitleFile()
+{
+    // A fresh state with no title file: nothing named ".cfg" appears.
+    w->fSettBase();
+    w->gFile.clear();
+    QString text;
+    fAnswerModal("OK", nullptr, [&](QWidget *box) {
+        text = box->findChildren<QLabel *>().last()->text();
+    });
+    w->diaSett->butSettSavF->click();
+    QCOMPARE(text, QString("No title file is loaded:\nthere is no file to save its settings for."));
+    QVERIFY(!QFile::exists(".cfg"));
+    QVERIFY(!w->gSettFile);
+}
+
+void tst_sett::loadWithoutTitleFile()
+{
+    w->fSettBase();
+    w->gFile.clear();
+    w->objRow0.outl = 12;
+    w->fRowsFram();
+    // Confirm the loss, then no box about an empty path follows.
+    int boxes = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        if (QAbstractButton *b = fModalButton("Confirm")) {
+            ++boxes;
+            b->click();
+        } else if (QAbstractButton *ok = fModalButton("OK")) {
+            ++boxes;
+            ok->click();
+        }
+    });
+    poll.start(10);
+    w->diaSett->butSettLoaB->click();
+    poll.stop();
+    QCOMPARE(boxes, 1);
+    QCOMPARE(w->gConf, 0);
+    QCOMPARE(w->objRow0.outl, 0); // the defaults were read
+    QVERIFY(!w->gWork);
+}
+
+void tst_sett::loadCancelChangesNothing()
+{
+    fLoad(w, fTextFile(2));
+    w->objRow1.outl = 11;
+    const int conf = w->gConf;
+    fAnswerModal("Cancel");
+    w->fSettBaseDial();
+    QCOMPARE(w->objRow1.outl, 11);
+    QCOMPARE(w->gConf, conf);
+    QVERIFY(w->gWork && w->gGridShow);
+    w->objRow1.outl = 0;
+}
+
+void tst_sett::languageOfSettingsFile()
+{
+    // The other language shows, then a settings file naming English.
+    diaSettSkin *S = w->diaSett;
+    S->radLangOthe->click();
+    QCOMPARE(w->gLang, 1);
+    QCOMPARE(w->butExit->text(), QString("Beenden"));
+    QCOMPARE(S->tabSett->tabText(0), QString("Anzeige"));
+    QCOMPARE(S->texRowsFram->text(), QString("Textrahmen:"));
+    QCOMPARE(S->radLangOthe->text(), QString("Deutsch"));
+    fAnswerModal("OK");
+    w->gConf = 1;
+    QVERIFY(w->fConfWrit()); // written with Lang=1
+    QFile file(w->fConfPath(1));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(bytes.contains("\nLang=1"));
+    bytes.replace("\nLang=1", "\nLang=0");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    w->gConf = 1;
+    w->fConfRead();
+    QCOMPARE(w->gLang, 0);
+    QVERIFY(S->radLangEngl->isChecked());
+    QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
+    QCOMPARE(S->tabSett->tabText(0), QString("Display"));
+    QCOMPARE(S->texRowsFram->text(), QString("Text frame:"));
+    // And back: a file naming the other language brings it.
+    bytes.replace("\nLang=0", "\nLang=1");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    w->fConfRead();
+    QCOMPARE(w->butExit->text(), QString("Beenden"));
+    QVERIFY(S->radLangOthe->isChecked());
+    S->radLangEngl->click();
+    QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
+    fForgetSettings(w);
+}
+
+KELVO_UI_TEST_MAIN(tst_sett)
+#include "tst_sett.moc"
