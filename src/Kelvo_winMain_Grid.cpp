@@ -75,8 +75,10 @@ public:
             if (QTableWidgetItem *head = grid->takeVerticalHeaderItem(r))
                 m_items.append(head);
         }
+        // The first block once the new file is on screen, the others as the
+        // program idles.
         if (!m_timer.isActive())
-            m_timer.start(0, this);
+            m_timer.start(kWait, this);
     }
 
 protected:
@@ -93,11 +95,14 @@ protected:
         if (m_items.isEmpty()) {
             m_timer.stop();
             m_items.squeeze();
+        } else {
+            m_timer.start(0, this);
         }
     }
 
 private:
     static constexpr qsizetype kBlock = 8192; // a few ms of deleting
+    static constexpr int kWait = 250;         // ms before the first block
     QList<QTableWidgetItem *> m_items;
     QBasicTimer m_timer;
 };
