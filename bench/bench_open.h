@@ -11,6 +11,7 @@
 // the first open of a 100,000-title file also gives the memory per title.
 // Needs a display (run under xvfb-run -s "-screen 0 1920x1080x24").
 
+#include "bench_confirm.h"
 #include "Kelvo_winMain.h"
 #include "Kelvo_diaGrid.h"
 
@@ -95,7 +96,7 @@ inline double fOpen(winMain &w, const QString &path)
 {
     QElapsedTimer clock;
     clock.start();
-    w.fFileDialRepo(path);
+    fOpenConfirmed(w, path);
     QCoreApplication::processEvents(); // the grid painted
     return clock.nsecsElapsed() / 1e6;
 }

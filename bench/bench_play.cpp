@@ -8,6 +8,7 @@
 // (Xvfb, from /proc): the pixels the program sends cost there too.
 // Usage: bench_play [seconds] (30 by default). Needs X (run under
 // xvfb-run -s "-screen 0 1920x1080x24").
+#include "bench_confirm.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
 
     // Enough titles that the file does not end during the run.
     const int iTitles = iSecs * 1000 / 600 + 20;
-    w.fFileDialRepo(fWriteTitles(sandbox.path(), iTitles));
+    fOpenConfirmed(w, fWriteTitles(sandbox.path(), iTitles));
     w.fRowsDimH(1918);
     w.fRowsOutlThik(4);
     w.fRowsRota(0.5);

@@ -18,6 +18,7 @@
 // Then, as before, the opening times of text files of 2,000, 10,000 and
 // 100,000 titles.
 // Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
+#include "bench_confirm.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 
@@ -62,7 +63,7 @@ double fOpen(winMain &w, const QString &path)
 {
     QElapsedTimer clock;
     clock.start();
-    w.fFileDialRepo(path);
+    fOpenConfirmed(w, path);
     QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
 }

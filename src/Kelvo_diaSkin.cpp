@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -254,8 +255,20 @@ void diaConfSkin::fGridClos()
 void diaConfSkin::keyPressEvent(QKeyEvent *event)
 {
     // The settings must be chosen: Escape does not close this one.
-    if (event->key() != Qt::Key_Escape)
-        skinFrame::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape)
+        return;
+    // Return confirms the choice as it stands (no show command uses it);
+    // every other key reaches the show's commands.
+    const bool bReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (bReturn && mods == Qt::NoModifier) {
+        for (QPushButton *b : findChildren<QPushButton *>())
+            if (b->isDefault()) {
+                b->click();
+                return;
+            }
+    }
+    skinFrame::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- resizable frames

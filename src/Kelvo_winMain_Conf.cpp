@@ -94,11 +94,11 @@ void winMain::fConfDial()
     butConfOkok->setIconSize(QSize(16, 16));
     butConfOkok->setGeometry(iW / 2 - 35, 130, 70, 20);
     connect(butConfOkok, &QPushButton::clicked, this, &winMain::fConfDialRepo);
-    // Return takes the choice as it stands.
+    // Return takes the choice as it stands; the frame keeps the focus, so
+    // the show's keys still reach their commands.
     butConfOkok->setDefault(true);
     dial->show();
     dial->activateWindow();
-    butConfOkok->setFocus();
     dial->exec();
 }
 

@@ -86,5 +86,5 @@ e2e_end() {
 }
 
 # The settings choice that comes up when a title file has been chosen: its
-# Confirm button has the focus, so Return takes the choice preselected.
+# frame takes Return for its Confirm button: the choice preselected.
 e2e_confirm_settings() { sleep 0.8; xdotool key Return; sleep 0.3; }

@@ -55,6 +55,7 @@ private slots:
     void choicePreselection_data();
     void choicePreselection();
     void choiceIgnoresEscape();
+    void choicePassesShowKeys();
     void saveFileWithoutTitleFile();
     void loadWithoutTitleFile();
     void loadCancelChangesNothing();
@@ -611,6 +612,28 @@ void tst_sett::choiceIgnoresEscape()
     w->fConfDial();
     QVERIFY(stayed);
     QVERIFY(!w->diaConf);
+}
+
+void tst_sett::choicePassesShowKeys()
+{
+    // The frame keeps the focus: a show key reaches its command (X hides
+    // the display), and Return confirms the choice preselected.
+    const int shown = w->gRowsShow;
+    bool hid = false;
+    QTimer::singleShot(50, [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QWidget *focus = modal->focusWidget() ? modal->focusWidget() : modal;
+        QVERIFY(!qobject_cast<QAbstractButton *>(focus));
+        QTest::keyClick(focus, Qt::Key_X);
+        hid = w->gRowsShow != shown;
+        QTest::keyClick(focus, Qt::Key_X);
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    w->fConfDial();
+    QVERIFY(hid);
+    QCOMPARE(w->gRowsShow, shown);
+    QVERIFY(!w->diaConf); // confirmed by Return
 }
 
 void tst_sett::saveFileWithoutTitleFile()
