@@ -1,12 +1,16 @@
 // CPU used by a playing show in the real program: a fresh winMain plays a
 // dense SubRip file (a title every 0.6 s, each shown for 0.5 s, one or two
-// lines) with its timer, the wall clock ticking and the grid window showing,
-// the display 1918 px wide with outline 4 and rotation 0.5 degrees.
+// lines) with its timer, the wall clock ticking and the grid window showing.
+// Two runs, each a fresh program: the display as the program sizes it for
+// the file (default settings), and the display of the step budget (1918 px,
+// outline 4, rotation 0.5 degrees); and, for reference, the same program
+// with the file loaded and nothing playing (the wall clock alone).
 // Prints the process's CPU time (user + system, getrusage) over the wall
 // time as a percentage of one core, against the budget of 0.5 %. Beside it,
 // the display server's CPU time over the same span when it can be found
 // (Xvfb, from /proc): the pixels the program sends cost there too.
-// Usage: bench_play [seconds] (30 by default). Needs X (run under
+// Usage: bench_play [seconds] (30 by default); bench_play SECONDS
+// default|step|idle runs one of them. Needs X (run under
 // xvfb-run -s "-screen 0 1920x1080x24").
 #include "bench_confirm.h"
 #include "Kelvo_diaGrid.h"
@@ -30,6 +34,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -71,12 +76,13 @@ QString fWriteTitles(const QString &dir, int titles)
     return path;
 }
 
-double fCpuSeconds()
+// User and system CPU seconds of this process; *pSys the system part.
+double fCpuSeconds(double *pSys)
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec
-        + u.ru_stime.tv_usec / 1e6;
+    *pSys = u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + *pSys;
 }
 
 // The display server of $DISPLAY: the Xvfb process whose command line names it.
@@ -128,6 +134,20 @@ __attribute__((noinline)) void fPlay(int iMs) { fIdle(iMs); }
 int main(int argc, char **argv)
 {
     const int iSecs = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
+    const QByteArray sKind = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (sKind.isEmpty()) {
+        // Each run in a fresh program of its own.
+        int rc = 0;
+        for (const char *kind : {"default", "step", "idle"}) {
+            std::fflush(stdout);
+            const QByteArray cmd = QByteArray(argv[0]) + " " + QByteArray::number(iSecs) + " " + kind;
+            rc |= std::system(cmd.constData());
+        }
+        return rc == 0 ? 0 : 1;
+    }
+    const bool bStep = sKind == "step";
+    const bool bIdle = sKind == "idle";
+
     QTemporaryDir sandbox;
     QDir(sandbox.path()).mkpath("home");
     qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
@@ -146,31 +166,37 @@ int main(int argc, char **argv)
     // Enough titles that the file does not end during the run.
     const int iTitles = iSecs * 1000 / 600 + 20;
     fOpenConfirmed(w, fWriteTitles(sandbox.path(), iTitles));
-    w.fRowsDimH(1918);
-    w.fRowsOutlThik(4);
-    w.fRowsRota(0.5);
+    if (bStep) {
+        w.fRowsDimH(1918);
+        w.fRowsOutlThik(4);
+        w.fRowsRota(0.5);
+    }
     fIdle(500);
-    std::printf("playing a SubRip file, a title every 0.6 s (%d titles), %d s, display %d px, "
+    std::printf("%s: a SubRip file, a title every 0.6 s (%d titles), %d s, display %d px, "
                 "outline %d, rotation %.1f, grid window %s\n",
-                iTitles, iSecs, w.texRow1->width(), w.objRow1.outl, w.objRow1.rota,
-                w.diaGrid->isVisible() ? "showing" : "NOT showing");
+                bIdle ? "loaded, not playing" : "playing", iTitles, iSecs, w.texRow1->width(),
+                w.objRow1.outl, w.objRow1.rota, w.diaGrid->isVisible() ? "showing" : "NOT showing");
 
     const int iServer = fServerPid();
-    w.fAutoStar(); // Space: the timer starts on title 1
-    const double dCpu0 = fCpuSeconds();
+    if (!bIdle)
+        w.fAutoStar(); // Space: the timer starts on title 1
+    double dSys0 = 0, dSys1 = 0;
+    const double dCpu0 = fCpuSeconds(&dSys0);
     const double dServ0 = fProcCpuSeconds(iServer);
     QElapsedTimer wall;
     wall.start();
     fPlay(iSecs * 1000);
     const double dWall = wall.nsecsElapsed() / 1e9;
-    const double dCpu = fCpuSeconds() - dCpu0;
+    const double dCpu = fCpuSeconds(&dSys1) - dCpu0;
     const double dServ = fProcCpuSeconds(iServer) - dServ0;
-    const int iShown = w.gRows - 1;
 
-    std::printf("  titles played: %d (row in play %d, timer %s)\n", iShown, w.gRows,
-                w.gPlay ? "running" : "STOPPED");
-    std::printf("  program: %.3f s CPU in %.2f s: %.2f %% of one core (budget 0.5 %%)\n", dCpu,
-                dWall, 100.0 * dCpu / dWall);
+    if (!bIdle)
+        std::printf("  titles played: %d (row in play %d, timer %s)\n", w.gRows - 1, w.gRows,
+                    w.gPlay ? "running" : "STOPPED");
+    std::printf("  program: %.3f s CPU (%.3f s of it in the system) in %.2f s: %.2f %% of one "
+                "core%s\n",
+                dCpu, dSys1 - dSys0, dWall, 100.0 * dCpu / dWall,
+                bIdle ? "" : " (budget 0.5 %)");
     if (dServ >= 0)
         std::printf("  display server (Xvfb, pid %d): %.2f s CPU: %.2f %% of one core\n",
                     iServer, dServ, 100.0 * dServ / dWall);

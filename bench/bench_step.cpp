@@ -3,20 +3,22 @@
 // 0.5 degrees, the grid window showing. The operator's key (Down) goes to the
 // widget with the focus, as a real key does.
 //
-// The end point of a step is the moment the display frame's new picture is
-// with the display server: every display line whose picture the step changed
-// has been painted, the window's backing store has been flushed, and a round
-// trip to the X server has returned (so the server has taken the pixels).
-// Lines are painted and flushed in one update pass: when the step leaves them
-// to the event loop, the end point is the end of that pass, the grid's
-// repaint included. Beside it: the whole step until the event loop is idle
-// (the grid's repaint and, after an empty step, the pre-rendering of the
-// title that the next step shows).
+// End point of a step: the display's new pictures are with the display
+// server. Watched at the application object: the first repaint of the
+// window (its backing store painted and flushed to the X server) after
+// which every display line whose picture the step changed has been painted,
+// followed by a round trip to the X server, so that the server has taken
+// the pixels. When the step leaves the lines to the event loop's update
+// pass, that pass (the grid's repaint included) ends the step. Beside it:
+// the whole step until the event loop is idle (the grid's repaint and,
+// after an empty step, the painting ahead of the next title), and the GUI
+// thread's CPU time for the whole step.
 //
 // Title steps and empty steps are reported apart, 200 of each, from the
 // first step of the fresh program on (nothing left out as warm-up).
 // Then, as before, the opening times of text files of 2,000, 10,000 and
-// 100,000 titles.
+// 100,000 titles (same program, after the steps).
+// Usage: bench_step [steps of each kind] [noopen].
 // Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
 #include "bench_confirm.h"
 #include "Kelvo_diaGrid.h"
@@ -39,6 +41,7 @@
 
 #include <ctime>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -125,6 +128,29 @@ protected:
     }
 };
 
+// The application object, watching the window's repaints: the first one
+// after which the step's lines are all painted is the end point.
+class BenchApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    std::function<bool()> fDone; // the step's lines are painted
+    QElapsedTimer *pClock = nullptr;
+    double dShow = -1;
+
+    bool notify(QObject *receiver, QEvent *e) override
+    {
+        const bool bRepaint = e->type() == QEvent::UpdateRequest && receiver->isWidgetType()
+            && static_cast<QWidget *>(receiver)->isWindow();
+        const bool r = QApplication::notify(receiver, e);
+        if (bRepaint && pClock && dShow < 0 && fDone && fDone()) {
+            fServerSync();
+            dShow = pClock->nsecsElapsed() / 1e6;
+        }
+        return r;
+    }
+};
+
 double fThreadCpuMs()
 {
     timespec t;
@@ -141,15 +167,15 @@ struct Step
 };
 
 // One key press, timed. Not inlined, so a profiler can be limited to it.
-__attribute__((noinline)) Step fStep(winMain &w, PaintSpy &spy)
+__attribute__((noinline)) Step fStep(BenchApp &app, winMain &w, PaintSpy &spy)
 {
     Step s;
     QList<qint64> before;
     for (QWidget *l : spy.lines)
         before.append(static_cast<QLabel *>(l)->pixmap().cacheKey());
     std::fill(spy.paints.begin(), spy.paints.end(), 0);
-    // Lines whose picture changed and that have not been painted since.
-    auto painted = [&]() {
+    // Every line whose picture changed has been painted since.
+    app.fDone = [&]() {
         for (int k = 0; k < spy.lines.size(); ++k)
             if (spy.lines[k]->isVisible()
                 && static_cast<QLabel *>(spy.lines[k])->pixmap().cacheKey() != before[k]
@@ -161,25 +187,22 @@ __attribute__((noinline)) Step fStep(winMain &w, PaintSpy &spy)
 
     const double dCpu0 = fThreadCpuMs();
     QElapsedTimer clock;
+    app.dShow = -1;
+    app.pClock = &clock;
     clock.start();
     QTest::keyPress(focus, Qt::Key_Down);
-    s.dShow = -1;
-    if (painted()) {
-        fServerSync();
-        s.dShow = clock.nsecsElapsed() / 1e6;
-    }
+    s.bLate = app.dShow < 0;
     QCoreApplication::processEvents();
-    if (s.dShow < 0) {
-        s.bLate = true;
-        fServerSync();
-        s.dShow = clock.nsecsElapsed() / 1e6;
-    }
     // Everything the step left to the event loop, until it is idle.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     fServerSync();
     s.dAll = clock.nsecsElapsed() / 1e6;
     s.dCpu = fThreadCpuMs() - dCpu0;
+    // A step that changed no picture is on the screen when it returns.
+    s.dShow = app.dShow >= 0 ? app.dShow : s.dAll;
+    app.pClock = nullptr;
+    app.fDone = nullptr;
     QTest::keyRelease(focus, Qt::Key_Down);
     return s;
 }
@@ -201,7 +224,7 @@ int main(int argc, char **argv)
     QDir(sandbox.path()).mkpath("home");
     qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
     QDir::setCurrent(sandbox.path());
-    QApplication app(argc, argv);
+    BenchApp app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     w.show();
@@ -230,7 +253,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 2 * iSteps; ++i) {
         // This step shows a title (else it empties the display).
         const bool bTitle = w.gShow || (w.gManu && w.griText->currentRow() == 0);
-        const Step s = fStep(w, spy);
+        const Step s = fStep(app, w, spy);
         iLate += s.bLate ? 1 : 0;
         (bTitle ? titleShow : emptyShow).push_back(s.dShow);
         (bTitle ? titleAll : emptyAll).push_back(s.dAll);
@@ -246,7 +269,7 @@ int main(int argc, char **argv)
     fPrint("whole step, until idle (next title ready)", fFigures(emptyAll));
     fPrint("whole step, CPU time of the GUI thread", fFigures(emptyCpu));
     std::printf("  budget for title steps: median 2 ms, worst 8 ms; steps whose lines waited "
-                "for the event loop's pass: %d of %d\n",
+                "for the event loop's update pass: %d of %d\n",
                 iLate, 2 * iSteps);
 
     if (!bOpen)

@@ -643,7 +643,7 @@ void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // A cell whose picture covers it is painted once and then copied: what
     // the picture is painted from is its key.
     const QString sBack = fCellBrush(opt.backgroundBrush);
-    if (!sBack.isEmpty() && painter->worldTransform().isIdentity()) {
+    if (!sBack.isEmpty() && !opt.rect.isEmpty() && painter->worldTransform().isIdentity()) {
         QPalette::ColorGroup cg =
             opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
@@ -670,8 +670,12 @@ void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
                 paint.translate(-opt.rect.topLeft());
                 fCellDraw(&paint, opt, style);
             }
-            // A picture with see-through pixels would hide what is under the cell.
-            if (!fCellOpaque(img))
+            // A picture with see-through pixels would hide what is under the
+            // cell; an opaque one is kept without alpha, so that it is copied
+            // rather than blended.
+            if (fCellOpaque(img))
+                img.convertTo(QImage::Format_RGB32);
+            else
                 img = QImage();
             if (iPictByte + img.sizeInBytes() > kPictByte) {
                 hasPict.clear();

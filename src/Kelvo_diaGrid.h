@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 #include <QStyledItemDelegate>

@@ -159,22 +159,67 @@ QString fRowsTextSafe(const QString &sText)
     return out;
 }
 
+namespace {
+// The first pixel of row[from, to) with coverage, or to; premultiplied
+// pixels without coverage are 0 in all their bytes.
+inline int fRowsInkFrom(const quint32 *row, int from, int to)
+{
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= to; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, zero)) != 0xffff)
+            break;
+    }
+#endif
+    while (x < to && row[x] == 0)
+        ++x;
+    return x;
+}
+
+// The last pixel of row[from, to] with coverage, or from - 1.
+inline int fRowsInkBack(const quint32 *row, int from, int to)
+{
+    int x = to;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x - 3 >= from; x -= 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x - 3));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, zero)) != 0xffff)
+            break;
+    }
+#endif
+    while (x >= from && row[x] == 0)
+        --x;
+    return x;
+}
+} // namespace
+
 QRect fRowsInkRect(const QImage &layer)
 {
     if (layer.isNull() || layer.depth() != 32)
         return {};
+    const bool bPremul = layer.format() == QImage::Format_ARGB32_Premultiplied;
     const int W = layer.width();
     int x0 = W, x1 = -1, y0 = -1, y1 = -1;
     for (int y = 0; y < layer.height(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
         int a = 0;
-        while (a < W && qAlpha(row[a]) == 0)
-            ++a;
-        if (a == W)
-            continue;
         int b = W - 1;
-        while (qAlpha(row[b]) == 0)
-            --b;
+        if (bPremul) {
+            a = fRowsInkFrom(row, 0, W);
+            if (a == W)
+                continue;
+            b = fRowsInkBack(row, a, W - 1);
+        } else {
+            while (a < W && qAlpha(row[a]) == 0)
+                ++a;
+            if (a == W)
+                continue;
+            while (qAlpha(row[b]) == 0)
+                --b;
+        }
         x0 = std::min(x0, a);
         x1 = std::max(x1, b);
         if (y0 < 0)

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
 namespace {
@@ -80,6 +81,8 @@ private slots:
     void keysPassedOn();
     void languageSwitch();
     void manyTitles();
+    void paintsAsToolkit_data();
+    void paintsAsToolkit();
 
 private:
     void fFill(bool srt, const QList<Title> &titles, int widestRow = 1,
@@ -841,6 +844,73 @@ void tst_grid::manyTitles()
     QCOMPARE(w->diaGrid->maximumHeight(), 322);
     t->setCurrentCell(19999, 3);
     QCOMPARE(w->objRow2.text, QString("title 19999 line 2"));
+}
+
+void tst_grid::paintsAsToolkit_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *c : {"as filled", "text changed", "column narrowed", "font", "colours"})
+        QTest::newRow(c) << QString(c);
+}
+
+// The cells are painted from kept layouts and pictures: what the view shows
+// is pixel for pixel what the toolkit's own painting shows, in every state
+// a cell has (selected, focused, marked, flagged, greyed, elided), and still
+// after its text, its column's width, its font or the colours change.
+void tst_grid::paintsAsToolkit()
+{
+    QFETCH(QString, change);
+    QList<Title> titles = fTitles(12, 2);
+    titles[3].lines[0] = "a first line far too long to be shown whole in its column, so it ends "
+                         "in an ellipsis";
+    fFill(true, titles);
+    diaGridC *t = w->griText;
+    w->objRow2.show = false; // column 4 in grey
+    w->fGridInitRows();
+    t->setColumnWidth(3, 260);
+    t->setCurrentCell(3, 3);
+    w->fGridNext(); // marker on row 4
+    t->item(5, 0)->setText("I");
+    t->item(5, 0)->setIcon(QIcon(QPixmap(":/Imag/Kelvo_flag.png")));
+    t->setFocus();
+    QCoreApplication::processEvents();
+    auto *own = qobject_cast<diaGridCell *>(t->itemDelegate());
+    QVERIFY(own);
+    t->viewport()->grab(); // layouts and pictures from a first painting
+
+    if (change == "text changed") {
+        t->item(2, 3)->setText("another, longer text for the first line of title two");
+        t->item(4, 4)->setText("changed");
+    } else if (change == "column narrowed") {
+        t->setColumnWidth(3, 90);
+    } else if (change == "font") {
+        QFont font = w->gGridFont;
+        font.setPointSize(11);
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < 7; ++c)
+                t->item(r, c)->setFont(font);
+    } else if (change == "colours") {
+        w->gGridBack = "#303030";
+        w->gGridColo = "#ffee00";
+        w->fGridInitRows();
+        w->fGridNext();
+    }
+    QCoreApplication::processEvents();
+    const QImage shown = t->viewport()->grab().toImage();
+    QVERIFY(own->fCellCoun() > 0);
+    QVERIFY(own->fPictCoun() > 0);
+
+    QStyledItemDelegate stock;
+    t->setItemDelegate(&stock);
+    const QImage toolkit = t->viewport()->grab().toImage();
+    t->setItemDelegate(own);
+    QCOMPARE(shown, toolkit);
+    // Beyond the last column the view shows the table's own background.
+    QCOMPARE(QColor(shown.pixel(shown.width() - 2, 5)), QColor("#222222"));
+
+    w->gGridBack = "#222222";
+    w->gGridColo = "#ffffff";
+    w->objRow2.show = true;
 }
 
 KELVO_UI_TEST_MAIN(tst_grid)

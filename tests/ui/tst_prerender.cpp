@@ -1,0 +1,255 @@
+// The display's lines painted ahead while it is empty between two titles:
+// the step that shows the title then only swaps the pictures. What the
+// audience sees must be exactly what painting afresh gives, and a change of
+// style, geometry or text between the empty step and the title step must
+// never show the picture painted before it. A title step also puts the
+// display on the screen before the grid repaints.
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_rowSkin.h"
+#include "Kelvo_winMain.h"
+#include "kelvo_uishow.h"
+#include "kelvo_uitest.h"
+
+#include <QMainWindow>
+#include <QPaintEvent>
+#include <QTableWidgetItem>
+#include <QTemporaryDir>
+
+namespace {
+// The lines of title k of the fixture.
+QStringList fLines(int k)
+{
+    return {QString("Title %1 first line").arg(k), QString("<i>second line %1</i>").arg(k),
+            QString("third <b>line</b> %1").arg(k), QString("fourth line of title %1").arg(k)};
+}
+
+// Records the order in which widgets are painted.
+class PaintOrder : public QObject
+{
+public:
+    QList<QObject *> order;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            order.append(o);
+        return false;
+    }
+};
+} // namespace
+
+class tst_prerender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void stepSwapsPaintedAhead();
+    void changeBetweenStepsNotStale_data();
+    void changeBetweenStepsNotStale();
+    void timerPaintsAhead();
+    void displayBeforeGrid();
+
+private:
+    rowLabe *fLabe(int k) const { return static_cast<rowLabe *>(w->fRowsLabe(k)); }
+    // Line k of the picture the label keeps for a text, or a null picture.
+    QPixmap fKept(int k, const QString &sText) const
+    {
+        for (const rowLabe::rowPict &pict : fLabe(k)->lisPict)
+            if (pict.sKey.endsWith(fRowsTextSafe(sText) + "</p>"))
+                return pict.pixPict;
+        return {};
+    }
+    bool fReady(int iTitle) const
+    {
+        for (int k = 1; k <= 4; ++k)
+            if (fKept(k, fLines(iTitle).at(k - 1)).isNull())
+                return false;
+        return true;
+    }
+    // What the display frame shows.
+    QImage fShot() const { return w->fraRows->grab().toImage(); }
+    // The lines painted afresh from the records as they are.
+    QImage fFresh()
+    {
+        for (int k = 1; k <= 4; ++k) {
+            fLabe(k)->fPictDrop();
+            fLabe(k)->sKey.clear();
+        }
+        w->fRowsTextForm();
+        return fShot();
+    }
+    void fStepNext()
+    {
+        w->fButtNext();
+        QCoreApplication::processEvents();
+    }
+
+    winMain *w = nullptr;
+    QTemporaryDir dir;
+};
+
+void tst_prerender::initTestCase()
+{
+    w = new winMain;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
+    w->fWindLogoHide();
+}
+
+// Each case from a freshly read file with the step budget's display: full
+// width, an outline and a turn, so that every stage of the painting is used.
+void tst_prerender::init()
+{
+    QByteArray text;
+    for (int k = 1; k <= 6; ++k)
+        text += fLines(k).join("\\").toUtf8() + "\n";
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "four.txt", text));
+    w->fRowsDimH(1918);
+    w->fRowsOutlThik(4);
+    w->fRowsRota(0.5);
+    w->fRowsShow(1);
+    QCoreApplication::processEvents();
+}
+
+void tst_prerender::stepSwapsPaintedAhead()
+{
+    // The file's first title is painted ahead once the file is read.
+    QTRY_VERIFY(fReady(1));
+    fStepNext();
+    QCOMPARE(w->objRow1.text, fLines(1).at(0));
+    fStepNext(); // empty: title 2 is painted ahead
+    QVERIFY(w->objRow1.text.isEmpty());
+    QTRY_VERIFY(fReady(2));
+    QList<qint64> ahead;
+    for (int k = 1; k <= 4; ++k)
+        ahead.append(fKept(k, fLines(2).at(k - 1)).cacheKey());
+
+    fStepNext();
+    QCOMPARE(w->objRow4.text, fLines(2).at(3));
+    // The step took the pictures painted ahead ...
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(fLabe(k)->pixmap().cacheKey(), ahead.at(k - 1));
+    // ... and they are what painting afresh shows, pixel for pixel.
+    const QImage shown = fShot();
+    QCOMPARE(fFresh(), shown);
+}
+
+void tst_prerender::changeBetweenStepsNotStale_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *c : {"outline", "rotation", "width", "height", "text colour", "background",
+                          "font", "alignment", "second line italic", "grid cell edited",
+                          "settings read"})
+        QTest::newRow(c) << QString(c);
+}
+
+void tst_prerender::changeBetweenStepsNotStale()
+{
+    QFETCH(QString, change);
+    fStepNext();
+    fStepNext(); // empty, title 2 painted ahead
+    QTRY_VERIFY(fReady(2));
+    QList<qint64> ahead;
+    for (int k = 1; k <= 4; ++k)
+        ahead.append(fKept(k, fLines(2).at(k - 1)).cacheKey());
+
+    // The change, while the display is empty.
+    auto all = [&](auto set) {
+        for (int k = 0; k <= 4; ++k)
+            set(w->fRowsObj(k));
+        w->fRowsAdapt();
+    };
+    if (change == "outline")
+        w->fRowsOutlThik(2);
+    else if (change == "rotation")
+        w->fRowsRota(-1.0);
+    else if (change == "width")
+        w->fRowsDimH(1500);
+    else if (change == "height")
+        w->fRowsDimV(44);
+    else if (change == "text colour")
+        all([](objRows &R) { R.colF = QColor("#ff0000"); });
+    else if (change == "background")
+        all([](objRows &R) { R.colB = QColor("#000080"); });
+    else if (change == "font")
+        all([](objRows &R) { R.font.setPointSize(R.font.pointSize() + 4); });
+    else if (change == "alignment")
+        all([](objRows &R) { R.hori = -1; });
+    else if (change == "second line italic")
+        w->fRowsItal(2);
+    else if (change == "grid cell edited")
+        w->griText->item(2, 3)->setText("An edited first line");
+    else if (change == "settings read") {
+        w->gConf = 0; // the compiled-in defaults: no outline, no turn
+        w->fConfRead();
+    }
+    QCoreApplication::processEvents();
+
+    fStepNext();
+    QCOMPARE(w->griText->currentRow(), 2);
+    const QImage shown = fShot();
+    // Not the picture painted before the change, for a line the change touches ...
+    bool bStale = true;
+    for (int k = 1; k <= 4; ++k)
+        bStale = bStale && fLabe(k)->pixmap().cacheKey() == ahead.at(k - 1);
+    QVERIFY(!bStale);
+    // ... but exactly what painting afresh gives.
+    QCOMPARE(fFresh(), shown);
+    w->gSecoItal = false;
+}
+
+// The timer paints the next title ahead when a title's time is over.
+void tst_prerender::timerPaintsAhead()
+{
+    QByteArray srt;
+    for (int k = 1; k <= 4; ++k)
+        srt += QString("%1\n00:00:0%1,000 --> 00:00:0%1,500\n%2\n\n")
+                   .arg(k)
+                   .arg(fLines(k).join("\n"))
+                   .toUtf8();
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "four.srt", srt));
+    QCoreApplication::processEvents();
+    // Ticks come from the test: each fAutoClokStep is a tick after the time given.
+    w->fAutoStar();
+    w->tmrAuto->stop();
+    const qint64 kTick = 100'000'000;
+    w->fAutoClokStep(kTick); // 1.1 s: title 1 shown
+    QCOMPARE(w->objRow1.text, fLines(1).at(0));
+    w->fAutoClokStep(5 * kTick); // 1.6 s: past its time out, emptied
+    QVERIFY(w->objRow1.text.isEmpty());
+    QCOMPARE(w->gRows, 2);
+    QTRY_VERIFY(fReady(2));
+    w->fAutoClokStep(5 * kTick); // 2.1 s: title 2 shown
+    QCOMPARE(w->objRow1.text, fLines(2).at(0));
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(fLabe(k)->pixmap().cacheKey(), fKept(k, fLines(2).at(k - 1)).cacheKey());
+    w->fAutoStar(); // paused
+    const QImage shown = fShot();
+    QCOMPARE(fFresh(), shown);
+}
+
+// A title step paints the display while the step runs, before the grid's
+// repaint that the step causes.
+void tst_prerender::displayBeforeGrid()
+{
+    fStepNext();
+    fStepNext();
+    QTRY_VERIFY(fReady(2));
+    PaintOrder spy;
+    QWidget *view = w->griText->viewport();
+    w->texRow1->installEventFilter(&spy);
+    view->installEventFilter(&spy);
+    w->fButtNext();
+    QVERIFY(spy.order.contains(w->texRow1));
+    QVERIFY(!spy.order.contains(view));
+    QCoreApplication::processEvents();
+    QVERIFY(spy.order.contains(view));
+    QVERIFY(spy.order.indexOf(w->texRow1) < spy.order.indexOf(view));
+    w->texRow1->removeEventFilter(&spy);
+    view->removeEventFilter(&spy);
+}
+
+KELVO_UI_TEST_MAIN(tst_prerender)
+#include "tst_prerender.moc"
