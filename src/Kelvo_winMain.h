@@ -88,17 +88,20 @@ struct objRows
 // An operation f<Area><Verb> lives in Kelvo_winMain_<Area>.cpp, and its state
 // in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
 // in _Conf and so on. Where an area has more than one file, the next word
-// picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx; fRowsFram...
-// and fRowsLoc... in _RowsLoca, fRowsText..., fRowsClear and fRowsShow... in
-// _RowsDraw, the display-wide setters in _RowsStyl, the other fRows... in
-// _Rows; fAuto... in _AutoTime; fGridRows... in _GridRows. The few that do
-// not follow their name:
+// picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx; fRowsFram...,
+// fRowsLoc... and fRowsStat... in _RowsLoca, fRowsText..., fRowsClear and
+// fRowsShow... in _RowsDraw, the style commands and display-wide setters in
+// _RowsStyl, the other fRows... in _Rows; fAuto... in _AutoTime; fGridRows...
+// in _GridRows; fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
+// fSettSave..., fSett...Dial, fSettLoad and fSettBase in _SettSave. The few
+// that do not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
 //   keyPressEvent, eventFilter  _Keys
 //   setVisible                  _Wind
 //   fFlogOpen                   _FileLogx
 //   fManu..., fButtNext/Prev    _Auto (manual stepping)
 //   fJumpBase                   _AutoTime
+//   fFontDialClos, fColoDialClos, fBackDialClos, fOutlDialClos   _RowsStyl (its pickers)
 //   fGridNext, fGridChan, fGridClic, fClearGrid   _GridRows (the rows on air)
 //   fClearAll                   _Conf (clears the working state for a new file)
 //   fL, fLAll                   _Lang
