@@ -251,6 +251,10 @@ void winMain::fWindLogoFade()
 
 void winMain::fWindLogoHide()
 {
+    // A fader hidden with the logo before it has finished would go on waking
+    // the program twenty times a second for the whole show.
+    if (faderWidget)
+        faderWidget->close();
     labLogo->hide();
     gLogo = false;
     fWindInit();
