@@ -11,7 +11,7 @@
 // the first open of a 100,000-title file also gives the memory per title.
 // Needs a display (run under xvfb-run -s "-screen 0 1920x1080x24").
 
-#include "bench_confirm.h"
+#include "bench_show.h"
 #include "Kelvo_winMain.h"
 #include "Kelvo_diaGrid.h"
 

@@ -12,7 +12,7 @@
 // Usage: bench_play [seconds] (30 by default); bench_play SECONDS
 // default|step|idle runs one of them. Needs X (run under
 // xvfb-run -s "-screen 0 1920x1080x24").
-#include "bench_confirm.h"
+#include "bench_show.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 
@@ -120,13 +120,6 @@ double fProcCpuSeconds(int pid)
     return (f.at(11).toDouble() + f.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-void fIdle(int iMs)
-{
-    QEventLoop loop;
-    QTimer::singleShot(iMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The measured span. Not inlined, so a profiler can be limited to it.
 __attribute__((noinline)) void fPlay(int iMs) { fIdle(iMs); }
 } // namespace
@@ -149,19 +142,14 @@ int main(int argc, char **argv)
     const bool bIdle = sKind == "idle";
 
     QTemporaryDir sandbox;
-    QDir(sandbox.path()).mkpath("home");
-    qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
-    QDir::setCurrent(sandbox.path());
+    fSandboxHome(sandbox);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     w.show();
     if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
         std::fprintf(stderr, "the window did not show\n");
-    QElapsedTimer splash;
-    splash.start();
-    while (w.gLogo && splash.elapsed() < 10000)
-        fIdle(20);
+    fWaitSplash(w);
 
     // Enough titles that the file does not end during the run.
     const int iTitles = iSecs * 1000 / 600 + 20;

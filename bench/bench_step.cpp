@@ -20,7 +20,7 @@
 // 100,000 titles (same program, after the steps).
 // Usage: bench_step [steps of each kind] [noopen].
 // Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
-#include "bench_confirm.h"
+#include "bench_show.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 
@@ -37,7 +37,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <xcb/xcb.h>
 
 #include <ctime>
 #include <algorithm>
@@ -46,22 +45,6 @@
 #include <vector>
 
 namespace {
-QString fWriteTitles(const QString &dir, int titles)
-{
-    const QString path = dir + QString("/titles_%1.txt").arg(titles);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    QByteArray all;
-    for (int i = 1; i <= titles; ++i)
-        all += QString("<i>Title %1, first line of four</i>\\Second line, %1, a little longer\\"
-                       "Third line with <b>bold</b> words\\Fourth and last line %1\n")
-                   .arg(i)
-                   .toUtf8();
-    file.write(all);
-    return path;
-}
-
 double fOpen(winMain &w, const QString &path)
 {
     QElapsedTimer clock;
@@ -69,17 +52,6 @@ double fOpen(winMain &w, const QString &path)
     fOpenConfirmed(w, path);
     QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
-}
-
-// A round trip to the X server: every request sent before it has been
-// carried out when it returns.
-void fServerSync()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t *c = x11->connection();
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 struct Figures
@@ -207,13 +179,6 @@ __attribute__((noinline)) Step fStep(BenchApp &app, winMain &w, PaintSpy &spy)
     return s;
 }
 
-// Lets the event loop run, and sleep when it has nothing to do, for iMs.
-void fIdle(int iMs)
-{
-    QEventLoop loop;
-    QTimer::singleShot(iMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -221,22 +186,16 @@ int main(int argc, char **argv)
     const int iSteps = argc > 1 ? qMax(2, atoi(argv[1])) : 200; // of each kind
     const bool bOpen = !(argc > 2 && QByteArray(argv[2]) == "noopen");
     QTemporaryDir sandbox;
-    QDir(sandbox.path()).mkpath("home");
-    qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
-    QDir::setCurrent(sandbox.path());
+    fSandboxHome(sandbox);
     BenchApp app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     w.show();
     if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
         std::fprintf(stderr, "the window did not show\n");
-    // The splash fades and goes on the clock's third tick; a show starts after it.
-    QElapsedTimer splash;
-    splash.start();
-    while (w.gLogo && splash.elapsed() < 10000)
-        fIdle(20);
+    fWaitSplash(w);
 
-    fOpen(w, fWriteTitles(sandbox.path(), 2000));
+    fOpen(w, fWriteTextTitles(sandbox.path(), 2000));
     w.fRowsDimH(1918);
     w.fRowsOutlThik(4);
     w.fRowsRota(0.5);
@@ -277,7 +236,7 @@ int main(int argc, char **argv)
     std::printf("opening text files until the grid is shown (same program, after the steps):\n");
     double per10k = 0;
     for (int titles : {2000, 10000, 100000}) {
-        const QString path = fWriteTitles(sandbox.path(), titles);
+        const QString path = fWriteTextTitles(sandbox.path(), titles);
         const double ms = fOpen(w, path);
         const double perTitle = ms * 1000.0 / titles;
         if (titles == 10000)

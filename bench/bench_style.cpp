@@ -5,7 +5,7 @@
 // the grid window showing. Two fonts are taken in turn, so every change is a
 // real one; every change from the first on is counted.
 // Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
-#include "bench_confirm.h"
+#include "bench_show.h"
 #include "Kelvo_diaGrid.h"
 
 #include <QApplication>
@@ -18,65 +18,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
-QString fWriteTitles(const QString &dir, int titles)
-{
-    const QString path = dir + QString("/titles_%1.txt").arg(titles);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    QByteArray all;
-    for (int i = 1; i <= titles; ++i)
-        all += QString("<i>Title %1, first line of four</i>\\Second line, %1, a little longer\\"
-                       "Third line with <b>bold</b> words\\Fourth and last line %1\n")
-                   .arg(i)
-                   .toUtf8();
-    file.write(all);
-    return path;
-}
-
-void fServerSync()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t *c = x11->connection();
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
-void fIdle(int iMs)
-{
-    QEventLoop loop;
-    QTimer::singleShot(iMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-} // namespace
-
 int main(int argc, char **argv)
 {
     const int iChanges = argc > 1 ? qMax(2, atoi(argv[1])) : 100;
     QTemporaryDir sandbox;
-    QDir(sandbox.path()).mkpath("home");
-    qputenv("HOME", (sandbox.path() + "/home").toLocal8Bit());
-    QDir::setCurrent(sandbox.path());
+    fSandboxHome(sandbox);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     w.show();
     if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
         std::fprintf(stderr, "the window did not show\n");
-    QElapsedTimer splash;
-    splash.start();
-    while (w.gLogo && splash.elapsed() < 10000)
-        fIdle(20);
+    fWaitSplash(w);
 
-    fOpenConfirmed(w, fWriteTitles(sandbox.path(), 2000));
+    fOpenConfirmed(w, fWriteTextTitles(sandbox.path(), 2000));
     w.fRowsDimH(1918);
     w.fRowsOutlThik(4);
     w.fRowsRota(0.5);
