@@ -18,6 +18,7 @@ class QLabel;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 class QTimer;
 class WidestLines;
 class butToolC;
@@ -30,6 +31,7 @@ class butToolX;
 class QAbstractButton;
 class diaGridC;
 class diaGridSkin;
+class diaHelpSkin;
 class diaSettSkin;
 class fileRead;
 class gridDrop;
@@ -616,5 +618,18 @@ public:
     int gLang;             // 0 built-in English, 1 the other language file
     QStringList gLangCode, gLangText; // keys and texts of the language file
     int gLangLoad = 0;     // language whose texts gLangCode and gLangText hold
+
+    // ------------------------------------------------------------ help (Kelvo_winMain_Help.cpp)
+public:
+    QString fHelpFileRead(); // the help document's text
+    void fHelpShut();        // closes the help window if it is open
+
+public slots:
+    void fHelpDial();        // opens or closes the help window
+    void fHelpDialClos();    // the window closed itself
+
+public:
+    QPointer<diaHelpSkin> diaHelp; // help window while open
+    QPointer<QTextEdit> texHelp;   // its read-only view of the document
     bool gHelpDial;        // help window open
 };

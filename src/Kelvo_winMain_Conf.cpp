@@ -42,7 +42,7 @@ void winMain::fClearAll()
     shut(gOutlDial, diaColoOutl);
     shut(gWindDial, diaColoWind);
     gInfoDial = false;
-    gHelpDial = false;
+    fHelpShut();
 
     gPlay = false;
     gInit = false;

@@ -26,6 +26,7 @@ void winMain::fFileDial()
         fWindLogoHide();
     if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
         return;
+    fHelpShut();
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"),
                               fL("diaFileName"), fL("diaFileType"), fL("msgFileNotFound"),

@@ -52,6 +52,7 @@ void winMain::keyPressEvent(QKeyEvent *event)
     case Command::ClearGrid: fClearGrid(); return;
     case Command::OpenFile: fFileDial(); return;
     case Command::Quit: fWindExitDial(); return;
+    case Command::Help: fHelpDial(); return;
     case Command::Settings:
         gSett = true;
         fSettShow();
@@ -59,7 +60,6 @@ void winMain::keyPressEvent(QKeyEvent *event)
     case Command::Swallow: return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
-    case Command::Help:
     case Command::Edit:
     case Command::FileInfo:
     case Command::TestCard:

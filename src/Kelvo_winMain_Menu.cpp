@@ -43,6 +43,7 @@ void winMain::fMenuCrea()
     butExit = tool(":/Imag/Kelvo_exit.png", "M", "butExit", false, iW - 40, 6);
     connect(butExit, &QToolButton::clicked, this, &winMain::fWindExitDial);
     butHelp = tool(":/Imag/Kelvo_help_enab.png", "M", "butHelp", false, iW - 80, 6);
+    connect(butHelp, &QToolButton::clicked, this, &winMain::fHelpDial);
     butFile = tool(":/Imag/Kelvo_file.png", "M", "butFile", false, iW - 120, 6);
     connect(butFile, &QToolButton::clicked, this, &winMain::fFileDial);
     butSett = tool(":/Imag/Kelvo_sett_disa.png", "M", "butSett", false, iW - 160, 6);

@@ -272,6 +272,7 @@ void winMain::fSettShow()
     if (gSettShow) {
         fSettClos();
     } else {
+        fHelpShut();
         diaSett->fRePosi();
         gSettShow = true;
         diaSett->show();
