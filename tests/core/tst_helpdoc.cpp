@@ -22,7 +22,7 @@ struct DocKey
     Qt::KeyboardModifiers mods;
 };
 
-// "Ctrl+O", "Shift+Page Up", "Keypad 2", "↓": the key code and modifiers
+// "Ctrl+O", "Shift+Page Up", "Keypad 2", "Down": the key code and modifiers
 // they name; key 0 when the name is unknown.
 DocKey fParse(const QString &sText)
 {
@@ -39,8 +39,8 @@ DocKey fParse(const QString &sText)
         sName = sName.mid(7);
     }
     static const QHash<QString, int> kNames = {
-        {"Space", Qt::Key_Space},       {"↓", Qt::Key_Down},      {"↑", Qt::Key_Up},
-        {"←", Qt::Key_Left},            {"→", Qt::Key_Right},     {"Home", Qt::Key_Home},
+        {"Space", Qt::Key_Space},       {"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},
+        {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},
         {"End", Qt::Key_End},           {"Page Up", Qt::Key_PageUp},
         {"Page Down", Qt::Key_PageDown}, {"Esc", Qt::Key_Escape}, {"Return", Qt::Key_Return},
         {"+", Qt::Key_Plus},            {"-", Qt::Key_Minus},     {".", Qt::Key_Period},
