@@ -77,6 +77,7 @@ QString fStylClos()
 QLabel *fSkinTitl(QWidget *w, const QString &title, const QString &style, int width)
 {
     auto *labTitl = new QLabel(title, w);
+    labTitl->setTextFormat(Qt::PlainText); // titles name files: never read as markup
     labTitl->setStyleSheet(style);
     labTitl->setMinimumSize(width, 30);
     labTitl->move(0, 0);
