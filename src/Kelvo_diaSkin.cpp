@@ -364,8 +364,8 @@ void diaSizeSkin::mouseMoveEvent(QMouseEvent *event)
 }
 
 diaInfoSkin::diaInfoSkin(QWidget *parent, QFrame *menu, const QString &title, int width,
-                         int height, int left, int top)
-    : diaSizeSkin(parent, menu, title, width, height, left, top, 164, 308)
+                         int height, int left, int top, int maxH)
+    : diaSizeSkin(parent, menu, title, width, height, left, top, 164, qMax(maxH, height))
 {
 }
 

@@ -73,6 +73,7 @@ void winMain::fAutoStar()
         fAutoPaus();
         return;
     }
+    fFileInfoShut();
     butProjPlay->setIcon(QIcon(QPixmap(kIconPaus)));
     fRowsShow(1);
     if (gInit) {

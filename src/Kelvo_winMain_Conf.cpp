@@ -28,6 +28,7 @@ void winMain::fClearAll()
     fRowsShow(1);
     fRowsClear();
     fSettClos();
+    fFileInfoShut();
     diaGrid->fRePosi();
 
     // Every picker that is open closes with its flag.

@@ -83,6 +83,7 @@ void winMain::fSettLoad(const QString &sMess, int iConf)
 void winMain::fSettBase()
 {
     fSettClos();
+    fFileInfoShut();
     // The file info and help windows close with their flags.
     gLang = 0;
     gInit = gPlay = gAuto = gManu = gWork = false;
