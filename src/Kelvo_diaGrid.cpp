@@ -78,6 +78,7 @@ diaGridSkin::diaGridSkin(QWidget *parent, menuSkin *bar, const QString &title, i
     hide();
 
     labTitl = new QLabel(title, this);
+    labTitl->setTextFormat(Qt::PlainText); // it names the file
     labTitl->setStyleSheet(fStylTitl());
     labTitl->setGeometry(0, 0, iW, kTitlHeig);
 

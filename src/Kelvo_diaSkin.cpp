@@ -77,6 +77,7 @@ QString fStylClos()
 QLabel *fSkinTitl(QWidget *w, const QString &title, const QString &style, int width)
 {
     auto *labTitl = new QLabel(title, w);
+    labTitl->setTextFormat(Qt::PlainText); // titles name files: never read as markup
     labTitl->setStyleSheet(style);
     labTitl->setMinimumSize(width, 30);
     labTitl->move(0, 0);
@@ -363,8 +364,8 @@ void diaSizeSkin::mouseMoveEvent(QMouseEvent *event)
 }
 
 diaInfoSkin::diaInfoSkin(QWidget *parent, QFrame *menu, const QString &title, int width,
-                         int height, int left, int top)
-    : diaSizeSkin(parent, menu, title, width, height, left, top, 164, 308)
+                         int height, int left, int top, int maxH)
+    : diaSizeSkin(parent, menu, title, width, height, left, top, 164, qMax(maxH, height))
 {
 }
 

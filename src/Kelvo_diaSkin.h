@@ -145,8 +145,9 @@ class diaInfoSkin : public diaSizeSkin
 {
     Q_OBJECT
 public:
+    // Pulled up to maxH at most, and never lower than it opened.
     diaInfoSkin(QWidget *parent, QFrame *menu, const QString &title, int width, int height,
-                int left, int top);
+                int left, int top, int maxH = 308);
 
 protected:
     QWidget *fContent() const override;

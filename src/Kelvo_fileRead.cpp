@@ -202,7 +202,7 @@ fileRead::fileRead(winMain &main, bool bSrtx)
 
 int fileRead::screenWidth() const { return m_main.objWind.basW; }
 
-void fileRead::start(bool bUtf8, int iLines) { m_main.fFileReadStar(*this, bUtf8, iLines); }
+void fileRead::start(int iLines) { m_main.fFileReadStar(*this, iLines); }
 
 void fileRead::problem(const QString &sProb)
 {

@@ -106,7 +106,7 @@ public:
         reader.setWidestLines(
             &widest, [this](const QString &s) { return gridWidth.width(s); },
             [this](const QString &s) { return rowsWidth.width(s); }, screenWidth());
-        reader.setStartHandler([this](bool bUtf8, int iLines) { start(bUtf8, iLines); });
+        reader.setStartHandler([this](bool, int iLines) { start(iLines); });
         reader.setProblemHandler([this](const QString &sProb) { problem(sProb); });
         reader.setProgressHandler([this](int iDone, int) { progress.step(iDone); });
         reader.setTitleHandler([this](const auto &title) {
@@ -127,7 +127,7 @@ public:
 
 private:
     int screenWidth() const;
-    void start(bool bUtf8, int iLines);
+    void start(int iLines);
     void problem(const QString &sProb);
     void fill(int iRow, const std::array<QString, kCols> &cells);
 

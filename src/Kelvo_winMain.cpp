@@ -76,7 +76,7 @@ winMain::winMain() : QWidget(nullptr)
     gBackDial = gColoDial = gExitDial = gFileDial = gFontDial = false;
     gGridDial = gHelpDial = gInfoDial = gOutlDial = gWindDial = false;
     gGridShow = gSettShow = false;
-    gFileEnco = true;
+    gFileEnco = TitleEncoding::Ansi;
     gSecoText = gSecoItal = false;
     gGridEdit = true;
     gGridEditSave = false;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "PlayClock.h"
+#include "TitleFile.h"
 
 class FaderWidget;
 struct SettingsContext;
@@ -19,10 +20,12 @@ class QMainWindow;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
+class QTableWidget;
 class QTimer;
 class WidestLines;
 class butToolC;
 class diaFileSkin;
+class diaInfoSkin;
 class diaExitSkin;
 class diaConfSkin;
 class diaColoSkin;
@@ -90,7 +93,8 @@ struct objRows
 // An operation f<Area><Verb> lives in Kelvo_winMain_<Area>.cpp, and its state
 // in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
 // in _Conf and so on. Where an area has more than one file, the next word
-// picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx; fRowsFram...,
+// picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx, fFileInfo... in
+// _FileInfo; fRowsFram...,
 // fRowsLoc... and fRowsStat... in _RowsLoca, fRowsText..., fRowsClear and
 // fRowsShow... in _RowsDraw, the style commands and display-wide setters in
 // _RowsStyl, the other fRows... in _Rows; fAuto... in _AutoTime; fGridRows...
@@ -219,7 +223,7 @@ public:
     // ------------------------------------------------------------ title files (Kelvo_winMain_File.cpp)
 public:
     bool fFileRead();      // false: not opened
-    void fFileReadStar(fileRead &run, bool bUtf8, int iLines); // the file is open: reading begins
+    void fFileReadStar(fileRead &run, int iLines); // the file is open: reading begins
     void fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro, int iColo,
                        bool bComplete); // sized, shown, handed over, problems reported
     void fFileConf();
@@ -235,7 +239,7 @@ public:
     bool g1rst;            // no title file chosen since start-up
     QString gFile;         // full path of the loaded title file
     bool gFileDial;        // file picker open
-    bool gFileEnco;        // true when not read as UTF-8
+    TitleEncoding gFileEnco; // encoding the loaded title file was read in
     QString gFileErro;     // problems of the title file, each preceded by "|"
     bool gWarn;            // a problem was added since the reader cleared it
     bool gWork;            // a title file is loaded
@@ -243,9 +247,23 @@ public:
     int gFileMaxiChar[9], gFileMaxiColo[9], gFileMaxiGrid[9]; // widest lines
     int gFileMaxiLeng[9], gFileMaxiLine[9], gFileMaxiRows[9];
     int gFileMaxiColu[4];  // widest grid width per text column
+
+    // ------------------------------------------------------------ file info window (Kelvo_winMain_FileInfo.cpp)
+public:
+    void fFileInfoFill();  // the window's rows, from the state of this moment
+    void fFileInfoShut();  // closes the window if it is open, with its flag
+
+public slots:
+    void fFileInfoDial();  // opens or closes the window
+    void fFileInfoClos();  // the window was closed
+    void fFileInfoGoto(int iRows, int iColu); // a click in the window
+
+public:
+    QPointer<diaInfoSkin> diaInfo;  // the window while open
+    QPointer<QTableWidget> griInfo; // its table
     bool gInfoDial;        // file info window open
-    QColor gErroBack;      // problem rows in the file info window
-    QColor gErroColo;
+    QColor gErroBack;      // background of the problem rows
+    QColor gErroColo;      // text of the problems heading
 
     // ------------------------------------------------------------ SubRip files (Kelvo_winMain_FileSrtx.cpp)
 public:

@@ -74,6 +74,7 @@ void winMain::fAutoStar()
         return;
     }
     fHelpShut();
+    fFileInfoShut();
     butProjPlay->setIcon(QIcon(QPixmap(kIconPaus)));
     fRowsShow(1);
     if (gInit) {

@@ -28,6 +28,7 @@ void winMain::fClearAll()
     fRowsShow(1);
     fRowsClear();
     fSettClos();
+    fFileInfoShut();
     diaGrid->fRePosi();
 
     // Every picker that is open closes with its flag.
@@ -41,7 +42,6 @@ void winMain::fClearAll()
     shut(gColoDial, diaColoText);
     shut(gOutlDial, diaColoOutl);
     shut(gWindDial, diaColoWind);
-    gInfoDial = false;
     fHelpShut();
 
     gPlay = false;

@@ -79,15 +79,16 @@ bool winMain::fFileRead()
     fileRead run(*this, false);
     run.hook(reader);
     const TextReadResult result = reader.readFile(gFile);
+    if (result.opened)
+        gFileEnco = result.encoding;
     fFileReadDone(run, result.opened, result.openError, result.linesPerTitle, true);
     return result.opened;
 }
 
 // Once the file is open: the bar, the state of a new file, the grid hidden
 // and emptied for filling.
-void winMain::fFileReadStar(fileRead &run, bool bUtf8, int iLines)
+void winMain::fFileReadStar(fileRead &run, int iLines)
 {
-    gFileEnco = !bUtf8;
     run.progress.start(winWind, fraMenu, iLines);
 
     gManu = !run.bSrtx;

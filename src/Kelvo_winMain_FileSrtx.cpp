@@ -14,8 +14,10 @@ bool winMain::fFileReadSrtx()
     fileRead run(*this, true);
     run.hook(reader);
     const SrtReadResult result = reader.readFile(gFile);
-    if (result.opened)
+    if (result.opened) {
         gSrtxStop = result.lastTimeOut;
+        gFileEnco = result.encoding;
+    }
     fFileReadDone(run, result.opened, result.openError, result.linesPerTitle, result.complete);
     return result.opened;
 }

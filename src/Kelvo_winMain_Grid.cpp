@@ -249,6 +249,7 @@ void winMain::fGridCrea()
     butGridFind->setObjectName("butGridFind");
     butGridClea->setObjectName("butGridClea");
     butGridLink->setObjectName("butGridLink");
+    connect(butGridInfo, &QToolButton::clicked, this, &winMain::fFileInfoDial);
     connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
     connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
 }

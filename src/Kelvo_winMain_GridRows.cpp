@@ -152,6 +152,7 @@ void winMain::fClearGrid()
     fRowsShow(1);
     fRowsClear();
     fHelpShut();
+    fFileInfoShut();
 
     gPlay = false;
     gInit = false;

@@ -57,11 +57,11 @@ void winMain::keyPressEvent(QKeyEvent *event)
         gSett = true;
         fSettShow();
         return;
+    case Command::FileInfo: fFileInfoDial(); return;
     case Command::Swallow: return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
     case Command::Edit:
-    case Command::FileInfo:
     case Command::TestCard:
     case Command::Undo:
     case Command::Flag:

@@ -267,6 +267,7 @@ void winMain::fSettShow()
     if (!gSett)
         return;
     fWindLogoHide();
+    fFileInfoShut();
     if (gExitDial)
         fWindExitCanc();
     if (gSettShow) {

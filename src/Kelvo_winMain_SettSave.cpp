@@ -84,6 +84,7 @@ void winMain::fSettBase()
 {
     fSettClos();
     fHelpShut();
+    fFileInfoShut();
     // The file info and help windows close with their flags.
     gLang = 0;
     gInit = gPlay = gAuto = gManu = gWork = false;
