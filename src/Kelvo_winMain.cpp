@@ -61,6 +61,7 @@ winMain::winMain() : QWidget(nullptr)
     if (!QDir(gHome).exists())
         QDir().mkdir(gHome);
     gHome += "/";
+    fConfTidy();
 
     gFile = "";
     gGridNext = 0;

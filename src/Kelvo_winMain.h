@@ -607,6 +607,7 @@ public:
     bool fConfWrit();      // writes as gConf (1, 2) says; false when nothing was written
     QString fConfPath(int iConf) const;    // the settings file of kind iConf
     void fConfDial();      // asks which settings the title file opens with; modal
+    void fConfTidy();      // removes what saves cut short left beside our files
 
 public slots:
     void fConfDialRepo();  // applies the choice and closes the dialog

@@ -8,12 +8,16 @@
 #include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 
+#include "LogFile.h"
+#include "SaveWhole.h"
 #include "SettingsFile.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -344,6 +348,10 @@ bool winMain::fConfWrit()
     if (gConf != 1 && gConf != 2)
         return false;
     const QString sPath = fConfPath(gConf);
+    // The settings folder may have been deleted while the program ran: made
+    // again as at start-up, the folder alone.
+    if (gConf == 1 && !QFileInfo(gHome).isDir())
+        QDir().mkdir(gHome);
     QString sError;
     if (!writeSettingsFile(sPath, writeSettings(fConfValues(), gGridCols), &sError)) {
         // No flag: a Load choice must never offer a file that is not there.
@@ -357,4 +365,17 @@ bool winMain::fConfWrit()
     fSettAdapt();
     fWindMess(fL("msgConfWriteDone"), fL("butOkOk"), QString());
     return true;
+}
+
+// A save cut short (the program killed while writing) leaves its unfinished
+// copy beside the file it was to replace. Only the copies of the files we
+// write are removed: the general settings, and the title file's own settings
+// and log once one is chosen.
+void winMain::fConfTidy()
+{
+    removeStaleCopies(settingsGeneralPath(gHome));
+    if (!gFile.isEmpty()) {
+        removeStaleCopies(settingsTitlePath(gFile));
+        removeStaleCopies(logFilePath(gFile));
+    }
 }

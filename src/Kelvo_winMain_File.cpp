@@ -57,6 +57,7 @@ void winMain::fFileDialRepo(const QString &sRepo)
     const QString sLoaded = gFile;
     const bool bLoaded = gSrtx;
     gFile = sRepo;
+    fConfTidy();
     fClearAll();
     gSrtx = QFileInfo(gFile).suffix().toLower() == "srt";
     fFileConf();

@@ -1,5 +1,8 @@
 #include "SaveWhole.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -40,4 +43,27 @@ bool saveWhole(const QString &sPath, const QByteArray &content, QString *pError)
 {
     QSaveFile file(sPath);
     return saveWhole(file, content, pError);
+}
+
+QStringList removeStaleCopies(const QString &sPath)
+{
+    QStringList removed;
+    const QFileInfo target(sPath);
+    const QString sName = target.fileName();
+    if (sName.isEmpty())
+        return removed;
+    // QSaveFile's letters are A-Z and a-z only; the file's own name is
+    // compared as it is, so no other file of that folder can match.
+    static const QRegularExpression tail(QStringLiteral("\\A\\.[A-Za-z]{6}\\z"));
+    const QFileInfoList entries =
+        target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const QString sEntry = entry.fileName();
+        if (sEntry.size() != sName.size() + 7 || !sEntry.startsWith(sName)
+            || !tail.match(sEntry.mid(sName.size())).hasMatch() || !entry.isFile())
+            continue;
+        if (QFile::remove(entry.filePath()))
+            removed.append(sEntry);
+    }
+    return removed;
 }

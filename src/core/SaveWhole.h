@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QSaveFile;
 
@@ -13,3 +14,9 @@ class QSaveFile;
 // pError gets the reason. file is opened here when it is not open yet.
 bool saveWhole(QSaveFile &file, const QByteArray &content, QString *pError);
 bool saveWhole(const QString &sPath, const QByteArray &content, QString *pError);
+
+// A save cut short (the program killed while it wrote) can leave its
+// unfinished copy beside the file: QSaveFile names it after the file, a dot
+// and six letters ("kelvo.cfg.GTbgRF"). Removes the plain files of exactly
+// that form beside sPath and nothing else; returns the names removed.
+QStringList removeStaleCopies(const QString &sPath);

@@ -384,10 +384,11 @@ void tst_conf::derivedPaths()
 
 void tst_conf::settingsUnwritable()
 {
-    // A settings folder that is gone, a title file's folder that is gone:
-    // no flag, one message with the path and the reason.
+    // A settings folder that cannot be made again (the folder above it is
+    // gone), a title file's folder that is gone: no flag, one message with
+    // the path and the reason, and no folder made.
     const QString home = w->gHome;
-    w->gHome = dir.path() + "/gone/";
+    w->gHome = dir.path() + "/gone/.kelvo/";
     w->gSettGene = false;
     {
         Boxes boxes;
@@ -397,7 +398,7 @@ void tst_conf::settingsUnwritable()
         const QStringList parts = boxes.texts.first().split('\n');
         QCOMPARE(parts.size(), 3);
         QCOMPARE(parts.at(0), QString("Can't write settings file:"));
-        QCOMPARE(parts.at(1), dir.path() + "/gone/kelvo.cfg");
+        QCOMPARE(parts.at(1), dir.path() + "/gone/.kelvo/kelvo.cfg");
         QVERIFY(!parts.at(2).isEmpty());
     }
     QVERIFY(!w->gSettGene);
