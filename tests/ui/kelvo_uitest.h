@@ -37,6 +37,17 @@ inline QTemporaryDir &fSandbox()
 }
 
 // The button of the active modal box whose text is sText, or null.
+// Makes a window the active one, as the operator's desktop does: the focus
+// moves only in the active window, and a loaded display server may be slow
+// to hand it over, so the application is told as well when it has not.
+inline bool fActivate(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        QApplication::setActiveWindow(window);
+    return window->isActiveWindow();
+}
+
 inline QAbstractButton *fModalButton(const QString &sText)
 {
     QWidget *modal = QApplication::activeModalWidget();

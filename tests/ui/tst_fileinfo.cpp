@@ -329,6 +329,7 @@ void tst_fileinfo::clickGoesToTitle()
     QFETCH(int, row);
     QFETCH(QString, shown);
     fOpen(fCopy(fixture, bytes));
+    QVERIFY(kelvotest::fActivate(w->winFram));
     const int iBefore = w->griText->currentRow();
     const QString sBefore = kelvotest::fShown(w);
     fInfoOpen();

@@ -121,12 +121,7 @@ void tst_help::picturesLoad()
 // a click into its text.
 void tst_help::showKeysStillWork()
 {
-    // Focus moves only in the active window; a loaded display server may be
-    // slow to hand it over.
-    w->winFram->activateWindow();
-    if (!QTest::qWaitForWindowActive(w->winFram))
-        QApplication::setActiveWindow(w->winFram);
-    QVERIFY(w->winFram->isActiveWindow());
+    QVERIFY(kelvotest::fActivate(w->winFram));
     fOpen();
     QTest::mouseClick(w->texHelp->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
     QVERIFY(QApplication::focusWidget() != w->texHelp);
