@@ -538,6 +538,7 @@ public slots:
 public:
     static constexpr int kTestMaxi = 99;  // lines at most each way
     QList<QLabel *> labTestHori, labTestVert; // the lines, as many as the screen needs
+    QWidget *fraTestLine = nullptr;       // holds the lines, under everything on the background
     int gTestSpaH = 0, gTestSpaV = 0;     // spacing of the horizontal and the vertical lines
     QObject *objTestWatc = nullptr;       // watches the parts' moves and sizes
 

@@ -60,7 +60,6 @@ QLabel *fTestLine(QWidget *pBack, const QRect &at, bool bMidd)
     line->setStyleSheet(bMidd ? "background-color:#888888;" : "background-color:#444444;");
     // The background under it keeps its pointer and its clicks.
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->hide();
     return line;
 }
 
@@ -82,31 +81,37 @@ void fTestLabe(QPushButton *pLabe, const QRect &r)
 void winMain::fTestCard(bool create)
 {
     if (!create) {
-        for (QLabel *line : labTestHori)
-            line->setVisible(gTest);
-        for (QLabel *line : labTestVert)
-            line->setVisible(gTest);
+        if (fraTestLine)
+            fraTestLine->setVisible(gTest);
         return;
     }
-    if (!labTestHori.isEmpty() || !winWind)
+    if (fraTestLine || !winWind)
         return;
     objTestWatc = new testWatc(this);
     const int W = objWind.widt;
     const int H = objWind.heig;
-    // The last line lies on the screen's last pixel where the grid would put
-    // it just off the screen.
+    // One sheet under everything on the background holds the lines: it is
+    // shown or hidden in one go, so the card comes and goes within a frame.
+    fraTestLine = new QWidget(winWind);
+    fraTestLine->setGeometry(0, 0, W, H);
+    fraTestLine->setStyleSheet("background:transparent;");
+    fraTestLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fraTestLine->lower();
+    fraTestLine->hide();
+    // The last line of a side lies on its last pixel, where the grid would
+    // put it just past the screen.
     const int iBase = fTestBase(H, 20);
     gTestSpaH = fTestSpac(H, iBase);
     const int iH = H / gTestSpaH + 1;
     labTestHori.reserve(iH);
     for (int i = 0; i < iH; ++i)
-        labTestHori.append(fTestLine(winWind, QRect(0, qMin(i * gTestSpaH, H - 1), W, 1),
+        labTestHori.append(fTestLine(fraTestLine, QRect(0, qMin(i * gTestSpaH, H - 1), W, 1),
                                      i == iH / 2));
     gTestSpaV = fTestSpac(W, fTestBase(W, iBase));
     const int iV = W / gTestSpaV + 1;
     labTestVert.reserve(iV);
     for (int i = 0; i < iV; ++i)
-        labTestVert.append(fTestLine(winWind, QRect(qMin(i * gTestSpaV, W - 1), 0, 1, H),
+        labTestVert.append(fTestLine(fraTestLine, QRect(qMin(i * gTestSpaV, W - 1), 0, 1, H),
                                      i == iV / 2));
 }
 
