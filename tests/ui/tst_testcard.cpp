@@ -37,7 +37,7 @@ QJsonArray fLineList(const QList<QLabel *> &lines)
     for (const QLabel *line : lines) {
         const QRect r = line->geometry();
         list.append(QJsonObject{{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()},
-                                {"hidden", line->isHidden()}, {"style", line->styleSheet()}});
+                                {"shown", line->isVisible()}, {"style", line->styleSheet()}});
     }
     return list;
 }
@@ -117,7 +117,7 @@ bool tst_testcard::fCard(bool bOn) const
     for (QLabel *line : w->labTestHori + w->labTestVert)
         parts.append(line);
     for (QWidget *part : parts)
-        if (part->isHidden() == bOn)
+        if (part->isVisible() != bOn)
             return false;
     return true;
 }
@@ -189,7 +189,7 @@ void tst_testcard::linesOnScreen()
             const QRect rect(l["x"].toInt(), l["y"].toInt(), l["w"].toInt(), l["h"].toInt());
             QVERIFY2(rect == want, qPrintable(QString("%1 line %2").arg(s.hori ? "hori" : "vert")
                                                   .arg(i)));
-            QVERIFY(l["hidden"].toBool());
+            QVERIFY(!l["shown"].toBool());
             QCOMPARE(l["style"].toString(), i == s.num / 2 ? QString("background-color:#888888;")
                                                            : QString("background-color:#444444;"));
         }
@@ -304,13 +304,13 @@ void tst_testcard::underThePicture()
     w->fTestTogg();
     fDrag(w->fraRows, QPoint(10, 10), QPoint(0, 5)); // labels raised again
     const QObjectList &stack = w->winWind->children(); // bottom first
-    const int rows = stack.indexOf(w->fraRows);
-    QVERIFY(stack.indexOf(w->fraTestRows) < rows);
+    QVERIFY(stack.indexOf(w->fraTestRows) < stack.indexOf(w->fraRows));
+    for (QLabel *line : w->labTestHori + w->labTestVert)
+        QCOMPARE(line->parentWidget(), w->fraTestLine);
+    // Under the display, the bar, the grid window and the splash logo.
     for (QWidget *part : {static_cast<QWidget *>(w->fraRows), static_cast<QWidget *>(w->fraMenu),
-                          static_cast<QWidget *>(w->diaGrid)})
-        for (QLabel *line : w->labTestHori + w->labTestVert)
-            if (line->geometry().intersects(part->geometry()))
-                QVERIFY(stack.indexOf(line) < stack.indexOf(part));
+                          static_cast<QWidget *>(w->diaGrid), static_cast<QWidget *>(w->labLogo)})
+        QVERIFY(stack.indexOf(w->fraTestLine) < stack.indexOf(part));
     // At the display's centre the topmost widget is the display's own.
     const QPoint inside = w->fraRows->geometry().center();
     QWidget *top = w->winWind->childAt(inside);
