@@ -546,6 +546,22 @@ public slots:
     void fGridRele(bool bClick); // mouse button up in the table
     void fClearGrid();
 
+    // ------------------------------------------------------------ test card (Kelvo_winMain_Test.cpp)
+public:
+    void fTestCard(bool create); // true: makes the lines, once; false: shows them as gTest says
+    void fTestWire(QWidget *pPart, QPushButton *pLabe); // pPart's label toggles; its moves show
+
+public slots:
+    void fTestTogg();
+    void fTestShow();      // lines and labels up to date
+
+public:
+    static constexpr int kTestMaxi = 99;  // lines at most each way
+    QList<QLabel *> labTestHori, labTestVert; // the lines, as many as the screen needs
+    QWidget *fraTestLine = nullptr;       // holds the lines, under everything on the background
+    int gTestSpaH = 0, gTestSpaV = 0;     // spacing of the horizontal and the vertical lines
+    QObject *objTestWatc = nullptr;       // watches the parts' moves and sizes
+
     // ------------------------------------------------------------ settings window (Kelvo_winMain_Sett.cpp)
 public:
     void fSettCrea();      // builds the window, hidden

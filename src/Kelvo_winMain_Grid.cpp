@@ -226,6 +226,7 @@ void winMain::fGridCrea()
     butTestGrid->setCursor(Qt::ArrowCursor);
     butTestGrid->move(0, 0);
     butTestGrid->hide();
+    fTestWire(diaGrid, butTestGrid);
 
     auto tool = [&](const char *picture, const char *key, int x, int y) {
         auto *b = new butToolC(diaGrid, QPixmap(picture), QString("M") + fL(key), false);

@@ -162,4 +162,6 @@ void winMain::fClearGrid()
 
     if (gGridShow)
         griText->setCurrentCell(0, 1);
+    if (gTest)
+        fTestTogg();
 }

@@ -58,11 +58,11 @@ void winMain::keyPressEvent(QKeyEvent *event)
         fSettShow();
         return;
     case Command::FileInfo: fFileInfoDial(); return;
+    case Command::TestCard: fTestTogg(); return;
     case Command::Swallow: return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
     case Command::Edit:
-    case Command::TestCard:
     case Command::Undo:
     case Command::Flag:
     case Command::None:

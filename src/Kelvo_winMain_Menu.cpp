@@ -32,6 +32,7 @@ void winMain::fMenuCrea()
     butTestMenu->setStyleSheet(gTestStyl);
     butTestMenu->move(0, 0);
     butTestMenu->hide();
+    fTestWire(fraMenu, butTestMenu);
 
     auto tool = [&](const char *picture, const char *size, const char *key, bool repeat, int x,
                     int y) {

@@ -86,6 +86,7 @@ void winMain::fRowsCrea()
     fraTestRows->setStyleSheet(gTestFramStyl);
     fraTestRows->stackUnder(fraRows);
     fraTestRows->hide();
+    fTestWire(fraRows, butTestRows);
 
     QLabel **labels[] = {&texRow1, &texRow2, &texRow3, &texRow4};
     for (int k = 1; k <= 4; ++k) {

@@ -37,6 +37,7 @@ void winMain::fRowsLocC()
 void winMain::fRowsStat()
 {
     fRowsFramCent();
+    fTestShow();
     if (!diaSett)
         return;
     diaSettSkin *S = diaSett;

@@ -129,6 +129,7 @@ void winMain::fSettCreaRows()
     S->butWindBack = fSettButt(grpWind, "butWindBack", ":/Imag/Kelvo_colo.png", 3, 3);
     S->butTestCard = fSettButt(grpWind, "butTestCard", ":/Imag/Kelvo_test.png", 3, 28);
     connect(S->butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
+    connect(S->butTestCard, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     S->texRowsText = fSettLabe(P, "texRowsText", 10, 120);
 

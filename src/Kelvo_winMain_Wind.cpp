@@ -168,6 +168,7 @@ void winMain::fWindCrea()
     winFram->setCentralWidget(winWind);
     winWind->setFocus();
     fWindCursInit();
+    fTestCard(true);
 }
 
 // The top left corner that keeps a window of that size wholly on the screen
