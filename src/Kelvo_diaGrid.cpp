@@ -604,6 +604,26 @@ bool fCellOpaque(const QImage &img)
 }
 } // namespace
 
+// A cell shows a few lines of its text. A very long text is cut to what the
+// cell could show at the most (as many of the narrowest characters as fit on
+// a line, on as many lines as fit and two more), so that neither the kept
+// pictures' keys nor the layout go through all of it; the cut text still
+// runs past the cell, so it ends in an ellipsis as the whole text would.
+void diaGridCell::fCellCut(QStyleOptionViewItem &opt)
+{
+    constexpr qsizetype kShort = 256;
+    if (opt.text.size() <= kShort)
+        return;
+    const QFontMetrics metrics(opt.font);
+    int iNarrow = qMax(opt.rect.width(), 1);
+    for (const QChar c : QStringView(u" .,:;'!|il1"))
+        iNarrow = qMin(iNarrow, metrics.horizontalAdvance(c));
+    const qsizetype iLine = qsizetype(qMax(opt.rect.width(), 1)) / qMax(iNarrow, 1) + 2;
+    const qsizetype iRoom = iLine * (opt.rect.height() / qMax(metrics.lineSpacing(), 1) + 2);
+    if (opt.text.size() > qMax(iRoom, kShort))
+        opt.text.truncate(qMax(iRoom, kShort));
+}
+
 bool diaGridCell::objPictKey::operator==(const objPictKey &o) const
 {
     return iW == o.iW && iH == o.iH && iStat == o.iStat && iFeat == o.iFeat
@@ -623,6 +643,7 @@ void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    fCellCut(opt);
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     const auto *table = qobject_cast<const diaGridC *>(widget);

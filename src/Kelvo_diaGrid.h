@@ -150,6 +150,8 @@ public:
     };
     static const qsizetype kPictByte = 8 << 20; // pictures kept at most, bytes
 
+    static void fCellCut(QStyleOptionViewItem &opt);
+
 private:
     void fCellDraw(QPainter *painter, const QStyleOptionViewItem &opt, const QStyle *style) const;
     void fCellText(QPainter *painter, const QStyleOptionViewItem &opt, const QStyle *style) const;

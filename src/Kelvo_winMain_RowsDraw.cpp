@@ -6,6 +6,9 @@
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_rowSkin.h"
 
+#include "LineCut.h"
+
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -161,12 +164,36 @@ struct rowText
     bool bInk = false;
 };
 
+// The most characters a W x H line in R's font can show: as many to a line as
+// the narrowest of a few narrow characters allows, on as many lines as fit
+// and one more above and below, which the centring may bring in.
+qsizetype fRowsTextRoom(const objRows &R, int W, int H)
+{
+    QFont font = R.font;
+    const int iSize = font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
+    if (iSize > 0)
+        font.setPixelSize(iSize); // the point size is used as pixels
+    const QFontMetrics metrics(font);
+    int iNarrow = qMax(W, 1);
+    for (const QChar c : QStringView(u" .,:;'!|il1"))
+        iNarrow = qMin(iNarrow, metrics.horizontalAdvance(c));
+    const qsizetype iLine = qsizetype(W) / qMax(iNarrow, 1) + 2;
+    return iLine * (H / qMax(metrics.lineSpacing(), 1) + 2);
+}
+
 rowText fRowsTextOf(const rowLabe *label, const objRows &R, const QString &sText)
 {
     rowText t;
     t.W = label->width();
     t.H = label->height();
-    t.sBody = fRowsTextBody(sText, R.hori);
+    // A line far longer than the display is cut before it is laid out: no
+    // more of it can be seen, and the whole of it would hold the program
+    // for seconds.
+    constexpr qsizetype kShort = 64;
+    const QString sShown = sText.size() > kShort
+                               ? titleLineCut(sText, fRowsTextRoom(R, t.W, t.H))
+                               : sText;
+    t.sBody = fRowsTextBody(sShown, R.hori);
     t.bInk = fRowsTextInk(t.sBody);
     t.sStyl = t.bInk ? fRowsTextStyl(R.font, R.colF) : QString();
     t.sKey = fRowsTextKey(R, t.W, t.H, t.sStyl, t.sBody);

@@ -41,11 +41,12 @@ e2e_display() {
     sleep 1
 }
 
-# Starts the program in a private home and working folder.
+# Starts the program (the command and its words) in a private home and
+# working folder.
 e2e_start() {
     mkdir -p "$E2E_DIR/home" "$E2E_DIR/work" "$E2E_DIR/run"
     chmod 700 "$E2E_DIR/run"
-    (cd "$E2E_DIR/work" && HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run" exec "$1") \
+    (cd "$E2E_DIR/work" && HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run" exec "$@") \
         >"$E2E_DIR/kelvo.log" 2>&1 &
     E2E_PID=$!
 }
