@@ -125,7 +125,8 @@ void winMain::fSettCreaRows()
     connect(S->butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
 
     S->labWindBack = fSettLabe(P, "labWindBack", 595, 10);
-    auto *grpWind = new grpSkin(P, 80, 70, 595, 30);
+    // 10 px wider to the left than planned: "Test card" needs it in our font.
+    auto *grpWind = new grpSkin(P, 90, 70, 585, 30);
     S->butWindBack = fSettButt(grpWind, "butWindBack", ":/Imag/Kelvo_colo.png", 3, 3);
     S->butTestCard = fSettButt(grpWind, "butTestCard", ":/Imag/Kelvo_test.png", 3, 28);
     connect(S->butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
