@@ -1,4 +1,5 @@
 #include "Kelvo_winMain.h"
+#include "Kelvo_diaGrid.h"
 #include "KeyMap.h"
 
 #include <QHelpEvent>
@@ -57,6 +58,10 @@ void winMain::keyPressEvent(QKeyEvent *event)
         fSettShow();
         return;
     case Command::Swallow: return;
+    case Command::Flag:
+        if (gGridShow)
+            fGridMarkRows(griText->currentRow());
+        return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
     case Command::Help:
@@ -64,7 +69,6 @@ void winMain::keyPressEvent(QKeyEvent *event)
     case Command::FileInfo:
     case Command::TestCard:
     case Command::Undo:
-    case Command::Flag:
     case Command::None:
         break;
     }
