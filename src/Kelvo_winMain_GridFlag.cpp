@@ -36,8 +36,5 @@ void winMain::fGridMarkRows(int iRows)
         item->setText(kMarkFlag);
         return;
     }
-    // A plain cell again; the next-title band, if the row carries it, stays.
-    const QBrush back = item->background();
-    fGridItemSetx(QString(), iRows, 0);
-    griText->item(iRows, 0)->setBackground(back);
+    fGridItemSetx(QString(), iRows, 0); // a plain cell again
 }

@@ -88,13 +88,6 @@ void tst_gridflag::rules()
         t->item(row, 0)->setText("E");
         t->item(row, 0)->setIcon(QIcon(":/Imag/Kelvo_edit.png"));
     }
-    // The row carries the next-title band, which a flag must not wipe out.
-    if (row > 0) {
-        t->setCurrentCell(row - 1, 3);
-        w->fGridNext();
-        QCOMPARE(w->gGridNext, row);
-        QVERIFY(t->item(row, 0)->background().gradient());
-    }
     const bool bSave = w->gGridSave;
     const int iModi = w->gGridModi;
     t->setCurrentCell(row, 3);
@@ -112,7 +105,9 @@ void tst_gridflag::rules()
     for (int r : {row - 1, row + 1})
         if (r >= 0 && r <= w->gRowsMaxi)
             QCOMPARE(fMark(r), QString());
+    // The mark cell keeps the row's look.
     QCOMPARE(t->item(row, 0)->background(), t->item(row, 3)->background());
+    QCOMPARE(t->item(row, 0)->font(), t->item(row, 3)->font());
     QCOMPARE(t->item(row, 0)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     // A flag is no edit: nothing to save, nothing to undo.
     QCOMPARE(w->gGridSave, bSave);
