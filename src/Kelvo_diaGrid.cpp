@@ -333,7 +333,33 @@ bool diaGridC::event(QEvent *event)
     return QTableWidget::event(event);
 }
 
-void diaGridC::keyPressEvent(QKeyEvent *event) { fKeyPass(parWin, event); }
+// The table's own keys: Ctrl+F and Ctrl+G open find and go to, "!" flags
+// the current row and F3 finds the next match. Every other key, arrows and
+// pages included, goes to the keyboard commands.
+void diaGridC::keyPressEvent(QKeyEvent *event)
+{
+    const int iKey = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods == Qt::ControlModifier && iKey == Qt::Key_F) {
+        fGridFind();
+        return;
+    }
+    if (mods == Qt::ControlModifier && iKey == Qt::Key_G) {
+        fGridGoto();
+        return;
+    }
+    // Most keyboards give "!" only with Shift: it flags there too.
+    if (iKey == Qt::Key_Exclam && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        fGridMarkRows();
+        return;
+    }
+    if (iKey == Qt::Key_F3 && mods == Qt::NoModifier) {
+        if (!gFindText.isEmpty())
+            fGridFindLoop(gFindText, gFindFrom);
+        return;
+    }
+    fKeyPass(parWin, event);
+}
 
 // A drag through the table moves the highlight only; what is on air changes
 // once, at the release, to the row then highlighted.

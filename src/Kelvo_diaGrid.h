@@ -5,13 +5,16 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <memory>
 
+class QDialog;
 class QLabel;
+class QLineEdit;
 class diaGridC;
 class menuSkin;
 
@@ -85,10 +88,35 @@ public:
     void fWorkLang(const QStringList &pCode, const QStringList &pText);
     QString fL(const QString &sI) const;
 
+    // Flags (Kelvo_winMain_GridFlag.cpp): "!" asks for the current row's.
+    void fGridMarkRows();
+
+    // Go to and find (Kelvo_winMain_GridFind.cpp): their dialogs, built anew
+    // each time, and the search that F3 continues.
+    void fGridGoto();
+    void fGridFind();
+    void fGridFindLoop(const QString &sText, int iFrom);
+    static int fGridGotoNumb(const QString &sText); // the number typed; 0 when none
+
+    bool gGridGoto = false; // the go-to dialog was confirmed with a valid number
+    bool gGridFind = false; // the find dialog was confirmed, or a match was found
+    QPointer<QDialog> diaGoto, diaFind; // while open
+    QLineEdit *ediGoto = nullptr, *ediFind = nullptr;
+
+public slots:
+    void fGridGotoLine();
+    void fGridGotoCanc();
+    void fGridFindWord();
+    void fGridFindCanc();
+
 signals:
     // The button went up: the current row goes on air. bClick: on the cell
     // it went down on, where the table's own click signal has run too.
     void sReleased(bool bClick);
+    void sMarkRows(int iRows); // flag or unflag this title row
+    // Go to or find made this cell current; bAgain: it was current already,
+    // so the table did not hand its row to the display.
+    void sRowsJump(int iRows, int iColu, bool bAgain);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -99,6 +127,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QDialog *fGridDial(int iW, int iH, const QString &sEdit); // a green dialog left of the buttons
+    void fGridJump(int iRows, int iColu);                      // current, centred, on air
     QPersistentModelIndex m_press; // the cell the button went down on
 };
 

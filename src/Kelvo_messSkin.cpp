@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace {
 const int kMaxParts = 5;  // lines shown at most
 const int kLineHeight = 18;
@@ -55,6 +57,11 @@ bool messSkin::fMess(QWidget *parent, QFrame *menu, const QString &sMess, const 
 {
     parWin = parent;
     parMen = menu;
+    // Also on the standard error, one line per message: what the operator
+    // was told stays in the session's log, for after the show.
+    const QByteArray line = "kelvo: " + QString(sMess).replace('|', " / ").toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
     QApplication::beep();
 
     int parts = 0;

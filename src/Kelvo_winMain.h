@@ -109,6 +109,8 @@ struct objRows
 //   fJumpBase                   _AutoTime
 //   fFontDialClos, fColoDialClos, fBackDialClos, fOutlDialClos   _RowsStyl (its pickers)
 //   fGridNext, fGridChan, fGridClic, fClearGrid   _GridRows (the rows on air)
+//   fGridMarkRows               _GridFlag (flags)
+//   fGridGoto                   _GridFind (go to and find)
 //   fClearAll                   _Conf (clears the working state for a new file)
 //   fL, fLAll                   _Lang
 class winMain : public QWidget
@@ -545,6 +547,16 @@ public slots:
     void fGridClic(int iRows, int iColu);
     void fGridRele(bool bClick); // mouse button up in the table
     void fClearGrid();
+
+    // ------------------------------------------------------------ flags (Kelvo_winMain_GridFlag.cpp)
+public slots:
+    void fGridMarkRows(int iRows); // flags or unflags a title row; never an empty or edited row
+
+    // ------------------------------------------------------------ go to and find (Kelvo_winMain_GridFind.cpp)
+public slots:
+    void fGridGoto();      // button: the go-to dialog, unless the timer plays
+    void fGridFind();      // button: the find dialog, unless the timer plays
+    void fGridFindJump(int iRows, int iColu, bool bAgain); // a row gone to or found goes on air
 
     // ------------------------------------------------------------ test card (Kelvo_winMain_Test.cpp)
 public:

@@ -218,6 +218,8 @@ void winMain::fGridCrea()
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
     connect(griText, &diaGridC::sReleased, this, &winMain::fGridRele);
+    connect(griText, &diaGridC::sMarkRows, this, &winMain::fGridMarkRows);
+    connect(griText, &diaGridC::sRowsJump, this, &winMain::fGridFindJump);
     griText->fWorkLang(gLangCode, gLangText);
 
     butTestGrid = new QPushButton("x-y", diaGrid);
@@ -251,6 +253,8 @@ void winMain::fGridCrea()
     butGridClea->setObjectName("butGridClea");
     butGridLink->setObjectName("butGridLink");
     connect(butGridInfo, &QToolButton::clicked, this, &winMain::fFileInfoDial);
+    connect(butGridGoto, &QToolButton::clicked, this, &winMain::fGridGoto);
+    connect(butGridFind, &QToolButton::clicked, this, &winMain::fGridFind);
     connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
     connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
 }

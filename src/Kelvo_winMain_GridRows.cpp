@@ -123,9 +123,14 @@ void winMain::fGridRele(bool bClick)
 
 void winMain::fGridClic(int iRows, int iColu)
 {
+    // A click in the mark column flags or unflags the row, and nothing else.
+    if (iColu == 0) {
+        fGridMarkRows(iRows);
+        return;
+    }
     // In manual mode a click does nothing beyond the table's own change of the
-    // current cell. A click in column 0 toggling the row's flag joins here.
-    if (iColu == 0 || !gAuto)
+    // current cell.
+    if (!gAuto)
         return;
     // In timer mode the clock is placed on the clicked title's time in; while
     // it runs, it runs on from there, counted from the click.

@@ -1,4 +1,5 @@
 #include "Kelvo_winMain.h"
+#include "Kelvo_diaGrid.h"
 #include "KeyMap.h"
 
 #include <QHelpEvent>
@@ -60,11 +61,14 @@ void winMain::keyPressEvent(QKeyEvent *event)
     case Command::FileInfo: fFileInfoDial(); return;
     case Command::TestCard: fTestTogg(); return;
     case Command::Swallow: return;
+    case Command::Flag:
+        if (gGridShow)
+            fGridMarkRows(griText->currentRow());
+        return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
     case Command::Edit:
     case Command::Undo:
-    case Command::Flag:
     case Command::None:
         break;
     }

@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 // Hands every mouse move, whichever widget it reaches, to the pointer watch.
@@ -294,11 +293,6 @@ void winMain::fWindClear()
 // and the grid wherever it was asked from.
 bool winMain::fWindMess(const QString &sMess, const QString &sBut1, const QString &sBut2)
 {
-    // Also on the standard error, one line per message: what the operator
-    // was told stays in the session's log, for after the show.
-    const QByteArray line = "kelvo: " + QString(sMess).replace('|', " / ").toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
     messSkin box;
     return box.fMess(winWind, fraMenu, sMess, sBut1, sBut2);
 }

@@ -785,10 +785,12 @@ void tst_grid::keysPassedOn_data()
     QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
     QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
     QTest::newRow("ctrl+c") << int(Qt::Key_C) << int(Qt::ControlModifier);
-    QTest::newRow("ctrl+f") << int(Qt::Key_F) << int(Qt::ControlModifier);
-    QTest::newRow("ctrl+g") << int(Qt::Key_G) << int(Qt::ControlModifier);
-    QTest::newRow("exclamation") << int(Qt::Key_Exclam) << int(Qt::NoModifier);
-    QTest::newRow("F3") << int(Qt::Key_F3) << int(Qt::NoModifier);
+    // The table's own keys with another set of modifiers.
+    QTest::newRow("ctrl+shift+f") << int(Qt::Key_F) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("alt+g") << int(Qt::Key_G) << int(Qt::AltModifier);
+    QTest::newRow("f without ctrl") << int(Qt::Key_F) << int(Qt::NoModifier);
+    QTest::newRow("ctrl+exclamation") << int(Qt::Key_Exclam) << int(Qt::ControlModifier);
+    QTest::newRow("shift+F3") << int(Qt::Key_F3) << int(Qt::ShiftModifier);
     QTest::newRow("keypad 2") << int(Qt::Key_2) << int(Qt::KeypadModifier);
     QTest::newRow("tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
     QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);

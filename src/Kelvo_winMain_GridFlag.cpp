@@ -1,0 +1,40 @@
+// Flags: a mark on a title row (a cue, a line to correct after the show),
+// set and taken off with "!", the keypad slash or a click in the mark
+// column, and listed in the log at quit.
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaGrid.h"
+
+#include <QIcon>
+#include <QTableWidgetItem>
+
+namespace {
+const QString kMarkFlag = QStringLiteral("I");
+const QString kMarkEdit = QStringLiteral("E");
+} // namespace
+
+// The table knows its current row only; its owner holds the rule.
+void diaGridC::fGridMarkRows()
+{
+    const int iRows = currentRow();
+    if (iRows <= 0 || iRows >= rowCount() - 1)
+        return;
+    emit sMarkRows(iRows);
+}
+
+void winMain::fGridMarkRows(int iRows)
+{
+    // The empty rows hold no title, and an edited row keeps its edit mark.
+    if (!griText || iRows <= 0 || iRows >= gRowsMaxi || iRows >= griText->rowCount() - 1)
+        return;
+    QTableWidgetItem *item = griText->item(iRows, 0);
+    if (!item || item->text() == kMarkEdit)
+        return;
+    if (item->icon().isNull()) {
+        static const QIcon kFlag(QStringLiteral(":/Imag/Kelvo_flag.png"));
+        item->setIcon(kFlag);
+        item->setText(kMarkFlag);
+        return;
+    }
+    fGridItemSetx(QString(), iRows, 0); // a plain cell again
+}
