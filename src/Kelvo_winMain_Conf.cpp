@@ -41,6 +41,7 @@ void winMain::fClearAll()
     shut(gColoDial, diaColoText);
     shut(gOutlDial, diaColoOutl);
     shut(gWindDial, diaColoWind);
+    shut(gGridDial, diaFontGrid);
     gInfoDial = false;
     gHelpDial = false;
 
@@ -323,6 +324,8 @@ void winMain::fConfSprd()
     if (!gLogo)
         fWindBack();
     gRowsFont = objRow0.font;
+    // The grid font read takes effect with the next load, which lays the grid out.
+    fGridFontHeig();
     fRowsFramCent();
     fRowsAdapt();
     // Settings saved on a larger screen put nothing off this one: what does
