@@ -67,6 +67,12 @@ int main(int argc, char **argv)
 
     QRadioButton *radios[2] = {w.diaSett->radGridWhit, w.diaSett->radGridDark};
     const std::vector<double> scheme = fTime(iChanges, [&](int i) { radios[i % 2]->click(); });
+    // Beside it the same with the whole application's sheet built again, the
+    // other way to give the column header the grid's background.
+    const std::vector<double> whole = fTime(iChanges, [&](int i) {
+        radios[i % 2]->click();
+        w.fWindStyle();
+    });
 
     QFont fonts[2] = {w.gGridFont, w.gGridFont};
     fonts[0].setPointSize(12);
@@ -75,6 +81,7 @@ int main(int argc, char **argv)
     std::printf("grid look, fresh program, %d titles of four lines, grid window %s\n",
                 w.gRowsMaxi - 1, w.diaGrid->isVisible() ? "showing" : "NOT showing");
     fPrint("scheme dark <-> white until repainted on screen", scheme);
+    fPrint("    the same with the application's sheet built again", whole);
     fPrint("grid font 9 <-> 12 points until repainted on screen", font);
     return 0;
 }

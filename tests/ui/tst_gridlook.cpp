@@ -323,6 +323,14 @@ void tst_gridlook::sameFont()
     w->fGridFontGet(w->gGridFont);
     QCOMPARE(w->griText->columnWidth(3), 77);
     QVERIFY(!w->gGridDial);
+    // The same through the picker, confirmed as it opens.
+    w->diaSett->butGridFont->click();
+    QPointer<diaFontSkin> pick = w->diaFontGrid;
+    QVERIFY(pick);
+    QMetaObject::invokeMethod(pick->diaFont, "accept");
+    QTRY_VERIFY(pick.isNull());
+    QVERIFY(!w->gGridDial);
+    QCOMPARE(w->griText->columnWidth(3), 77);
     w->fGridInit();
 }
 
@@ -378,6 +386,14 @@ void tst_gridlook::picker()
     pick->fGridClos();
     QVERIFY(!w->gGridDial);
     QCOMPARE(w->gGridFont.pointSize(), 11);
+
+    // Opening another file closes it with the other pickers.
+    button->click();
+    pick = w->diaFontGrid;
+    QVERIFY(pick);
+    w->fClearAll();
+    QVERIFY(!w->gGridDial);
+    QTRY_VERIFY(pick.isNull());
     fFont(9);
 }
 
