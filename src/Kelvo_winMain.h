@@ -92,7 +92,8 @@ struct objRows
 // fRowsLoc... and fRowsStat... in _RowsLoca, fRowsText..., fRowsClear and
 // fRowsShow... in _RowsDraw, the style commands and display-wide setters in
 // _RowsStyl, the other fRows... in _Rows; fAuto... in _AutoTime; fGridRows...
-// in _GridRows, fGridColo... and fGridFont... in _GridLook; fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
+// in _GridRows; fGridColo... and fGridFont... in _GridLook;
+// fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
 // fSettSave..., fSett...Dial, fSettLoad and fSettBase in _SettSave. The few
 // that do not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
