@@ -98,7 +98,8 @@ struct objRows
 // fRowsLoc... and fRowsStat... in _RowsLoca, fRowsText..., fRowsClear and
 // fRowsShow... in _RowsDraw, the style commands and display-wide setters in
 // _RowsStyl, the other fRows... in _Rows; fAuto... in _AutoTime; fGridRows...
-// in _GridRows; fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
+// in _GridRows; fGridColo... and fGridFont... in _GridLook;
+// fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
 // fSettSave..., fSett...Dial, fSettLoad and fSettBase in _SettSave. The few
 // that do not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
@@ -497,6 +498,7 @@ public:
     void fGridInit();
     void fGridInitCols();
     void fGridInitRows();
+    void fGridInitFont();  // gGridFont for every cell but the row marks
     void fGridTitle();
     void fGridShow(bool pShow);
     QString fGridTextClean(const QString &sText) const;
@@ -534,6 +536,23 @@ public:
     bool gGridDial;        // grid font picker open
     QFont gGridFont;
     QString gGridSele;     // grid selection colour
+
+    // ------------------------------------------------------------ grid look (Kelvo_winMain_GridLook.cpp)
+    // Its state is in the grid section: gGridColoDark, gGridDial, gGridFont,
+    // gGridBack, gGridColo, gGridSele, gGridRowsHeig.
+public:
+    void fGridColo();      // the other scheme, applied
+    void fGridFontHeig();  // gGridFont within 8 .. 16 points, and its row height
+    void fGridFontSize();  // gGridFont applied: row height, widths measured again, columns
+
+public slots:
+    void fGridColoTogg();  // the scheme the radio buttons show
+    void fGridFontDial();  // opens or closes the grid font picker
+    void fGridFontClos();
+    void fGridFontGet(QFont font);
+
+public:
+    QPointer<diaFontSkin> diaFontGrid; // grid font picker while open
 
     // ------------------------------------------------------------ rows on air (Kelvo_winMain_GridRows.cpp)
 public:

@@ -46,6 +46,7 @@ void winMain::fClearAll()
     shut(gColoDial, diaColoText);
     shut(gOutlDial, diaColoOutl);
     shut(gWindDial, diaColoWind);
+    shut(gGridDial, diaFontGrid);
     fHelpShut();
 
     gPlay = false;
@@ -327,6 +328,8 @@ void winMain::fConfSprd()
     if (!gLogo)
         fWindBack();
     gRowsFont = objRow0.font;
+    // The grid font read takes effect with the next load, which lays the grid out.
+    fGridFontHeig();
     fRowsFramCent();
     fRowsAdapt();
     // Settings saved on a larger screen put nothing off this one: what does

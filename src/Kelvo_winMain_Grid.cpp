@@ -388,6 +388,24 @@ void winMain::fGridInitRows()
     griText->verticalHeader()->viewport()->update();
 }
 
+// The grid font for every cell but the row marks: column 0 keeps the font
+// it was filled with. The columns carry the font; cells drop their own.
+void winMain::fGridInitFont()
+{
+    if (!griText)
+        return;
+    gGridLook->font = gGridFont;
+    for (int c = 1; c < kCols; ++c)
+        gGridLook->cols[c].font = gGridFont;
+    const QSignalBlocker quiet(griText->model());
+    const int iRows = griText->rowCount();
+    for (int r = 0; r < iRows; ++r)
+        for (int c = 1; c < kCols; ++c)
+            if (QTableWidgetItem *item = griText->item(r, c))
+                item->setFont(gGridFont);
+    griText->viewport()->update();
+}
+
 // ---------------------------------------------------------------- window
 
 void winMain::fGridTitle()

@@ -197,12 +197,15 @@ void winMain::fSettCreaGene()
     auto *grpGrid = new grpSkin(P, 75, 40, 10, 30);
     S->butGridFont = fSettButt(grpGrid, "butFont", ":/Imag/Kelvo_font.png", 3, 3);
     S->butGridFont->setObjectName("butGridFont");
+    connect(S->butGridFont, &QPushButton::clicked, this, &winMain::fGridFontDial);
 
     S->labGridColo = fSettLabe(P, "labGridColo", 110, 10);
     auto *grpColo = new grpSkin(P, 75, 40, 110, 30);
     S->radGridDark = radio(grpColo, "radGridDark", fL("radGridDark"), 3);
     S->radGridWhit = radio(grpColo, "radGridWhit", fL("radGridWhit"), 19);
     (gGridColoDark ? S->radGridDark : S->radGridWhit)->setChecked(true);
+    connect(S->radGridDark, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
+    connect(S->radGridWhit, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
 
     S->labWorkLang = fSettLabe(P, "labWorkLang", 310, 10);
     auto *grpLang = new grpSkin(P, 75, 40, 310, 30);
