@@ -48,6 +48,13 @@ inline bool fActivate(QWidget *window)
     return window->isActiveWindow();
 }
 
+// The widget takes the keys of its window: the program asked for it, whether
+// or not the display server has handed the window the focus yet.
+inline bool fHasKeys(const QWidget *widget)
+{
+    return widget->window()->focusWidget() == widget;
+}
+
 inline QAbstractButton *fModalButton(const QString &sText)
 {
     QWidget *modal = QApplication::activeModalWidget();

@@ -348,7 +348,7 @@ void tst_fileinfo::clickGoesToTitle()
         // The row is in view, and the keys go to the grid again.
         QVERIFY(w->griText->viewport()->rect().contains(
             w->griText->visualRect(w->griText->model()->index(row, 3)).center()));
-        QTRY_VERIFY(w->griText->hasFocus());
+        QTRY_VERIFY(kelvotest::fHasKeys(w->griText));
     }
     QVERIFY(w->gInfoDial); // the window stays open for the next click
     fCtrlI(w->winFram);
@@ -380,7 +380,7 @@ void tst_fileinfo::toggles()
             QTest::keyClick(w->diaInfo, Qt::Key_Escape);
         QVERIFY(!w->gInfoDial);
         QTRY_VERIFY(!w->diaInfo);
-        QTRY_VERIFY(w->griText->hasFocus());
+        QTRY_VERIFY(kelvotest::fHasKeys(w->griText));
     }
 }
 
