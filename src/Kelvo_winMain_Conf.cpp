@@ -214,6 +214,7 @@ void fConfBind(Main &w, Values &v, Copy copy)
         fConfBindRect(*w.fraMenu, v.menu, copy);
         copy(w.fraMenu->bLink, v.menuLink);
     }
+    copy(w.gGridColoDark, v.gridDark);
     copy(w.gGridFont, v.gridFont);
     copy(w.gJumpBase, v.jumpBase);
     copy(w.gLang, v.lang);
@@ -330,6 +331,9 @@ void winMain::fConfSprd()
     gRowsFont = objRow0.font;
     // The grid font read takes effect with the next load, which lays the grid out.
     fGridFontHeig();
+    // The scheme read, at once (fGridColo turns to the other one).
+    gGridColoDark = !gGridColoDark;
+    fGridColo();
     fRowsFramCent();
     fRowsAdapt();
     // Settings saved on a larger screen put nothing off this one: what does

@@ -59,6 +59,7 @@ struct SettingsValues
     int centV = -1;                 // (gRowsVcen), written only
     SettingsRect grid{-1, -1, 1278, 160};  // grid window iX, iY, iW, iH
     bool gridLink = true;           // grid window's bLink (key MenuLink)
+    bool gridDark = true;           // the grid's dark scheme, else white (key GridColoDark)
     bool menuLink = false;          // control bar's bLink, follows MenuLink once a file was opened
     SettingsFont gridFont{QStringLiteral("?"), 9, 50, false};  // a file holds family and size
     double jumpBase = 0.2;          // seconds

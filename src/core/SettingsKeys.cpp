@@ -131,6 +131,8 @@ const General kFirst[] = {
     {"Grid-W", K::Integer, general<&V::grid, &Rect::w>, B::None, nullptr, true, "grid frame width"},
     {"Grid-X", K::Integer, general<&V::grid, &Rect::x>, B::None, gridLeft, true, "grid frame left"},
     {"Grid-Y", K::Integer, general<&V::grid, &Rect::y>, B::None, gridTop, true, "grid frame top"},
+    {"GridColoDark", K::Boolean, general<&V::gridDark>, B::None, nullptr, true,
+     "grid colors dark (false: white)"},
     {"GridFontFami", K::Family, general<&V::gridFont, &Font::family>, B::None, nullptr, true,
      "grid font"},
     {"GridFontSize", K::Integer, general<&V::gridFont, &Font::pointSize>, B::None, nullptr, true,

@@ -2,8 +2,7 @@
 # An operator changes how the grid looks from the settings window's General
 # page: the white scheme turns every cell white with dark text at once, a
 # 14-point grid font gives taller rows and a wider grid. Quitting with the
-# general settings and starting again brings the font back; the scheme is
-# not kept in settings files, so the new run starts dark.
+# general settings and starting again brings both back.
 source "$(dirname "$0")/e2e_lib.sh"
 data=$2
 e2e_display
@@ -107,11 +106,16 @@ ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
 e2e_check "and the program ends" e2e_wait 50 ended
 wait "$E2E_PID"; E2E_PID=""
 e2e_check "kelvo.cfg holds the grid font size" grep -q '^GridFontSize=14 ' "$cfg"
+e2e_check "and the white scheme" grep -q '^GridColoDark=false ' "$cfg"
 
-# A new run: the font is back, the scheme dark.
+# A new run: the font is back, and the white scheme.
 e2e_start "$1"
 open_show
-e2e_check "started again, the file is read into a dark grid" e2e_wait 50 dark_grid again
+white_again() {
+    s=$(e2e_shot again)
+    no_dark "$s" && [ "$(e2e_count "$s" $cells '#FFFFFF')" -gt 40000 ]
+}
+e2e_check "started again, the file is read into a white grid" e2e_wait 50 white_again
 e2e_check "with rows of 20 px" test "$(row_height "$E2E_DIR/again.png")" -eq 20
 e2e_check "as wide as before the quit" test "$(band_width "$E2E_DIR/again.png")" -eq "$width14"
 cp "$E2E_DIR/again.png" e2e_look_shots/

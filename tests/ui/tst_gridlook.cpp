@@ -225,8 +225,8 @@ void tst_gridlook::schemes()
     w->fGridInitRows();
 }
 
-// Settings read again put the dark flag back but leave the colours and the
-// buttons: the next click applies what the buttons show.
+// Settings read again bring their scheme with them, flag, colours and
+// buttons together: the defaults are dark.
 void tst_gridlook::reloadKeepsScheme()
 {
     fOpen();
@@ -236,9 +236,9 @@ void tst_gridlook::reloadKeepsScheme()
     w->fSettLoad("msgSettBaseMess", 0);
     QVERIFY(w->gGridShow);
     QVERIFY(w->gGridColoDark);
-    QCOMPARE(w->gGridBack, QString("#ffffff"));
-    QVERIFY(w->diaSett->radGridWhit->isChecked());
-    QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#ffffff"));
+    QCOMPARE(w->gGridBack, QString("#222222"));
+    QVERIFY(w->diaSett->radGridDark->isChecked());
+    QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#222222"));
     w->diaSett->radGridWhit->click();
     QVERIFY(!w->gGridColoDark);
     QCOMPARE(w->gGridBack, QString("#ffffff"));
@@ -397,8 +397,8 @@ void tst_gridlook::picker()
     fFont(9);
 }
 
-// The grid font goes into the general settings and a new run comes up with
-// it; the scheme is not kept in settings files, so a new run starts dark.
+// The grid font and the scheme go into the general settings and a new run
+// comes up with them.
 void tst_gridlook::survivesRestart()
 {
     QFont font("DejaVu Serif", 12);
@@ -412,6 +412,7 @@ void tst_gridlook::survivesRestart()
     const QByteArray saved = file.readAll();
     QVERIFY(saved.contains("\r\nGridFontFami=DejaVu Serif "));
     QVERIFY(saved.contains("\r\nGridFontSize=12 "));
+    QVERIFY(saved.contains("\r\nGridColoDark=false "));
 
     auto *v = new winMain;
     v->show();
@@ -421,14 +422,15 @@ void tst_gridlook::survivesRestart()
     QCOMPARE(v->gGridFont.family(), QString("DejaVu Serif"));
     QCOMPARE(v->gGridFont.pointSize(), 12);
     QCOMPARE(v->gGridRowsHeig, 20);
-    QVERIFY(v->gGridColoDark);
-    QVERIFY(v->diaSett->radGridDark->isChecked());
-    QCOMPARE(v->gGridBack, QString("#222222"));
+    QVERIFY(!v->gGridColoDark);
+    QVERIFY(v->diaSett->radGridWhit->isChecked());
+    QCOMPARE(v->gGridBack, QString("#ffffff"));
 
     fLoad(v, srt);
     QVERIFY(v->gGridShow);
     QCOMPARE(v->griText->rowHeight(3), 20);
     QCOMPARE(v->griText->item(3, 3)->font().family(), QString("DejaVu Serif"));
+    QCOMPARE(v->griText->item(3, 3)->background().color(), QColor("#ffffff"));
     QCOMPARE(v->griText->columnWidth(1),
              QFontMetrics(v->gGridFont).horizontalAdvance("99:99:99,999") + 9);
     delete v;
