@@ -92,6 +92,12 @@ void fReport(const char *what, const std::vector<Sample> &v, double dFrom)
                 last.files, peak);
     std::printf("    growth after the first minute: %+ld kB, %+d files\n",
                 last.rssKb - base->rssKb, last.files - base->files);
+    // The course of it, a sample a minute (or every tenth sample).
+    std::printf("    kB:");
+    const size_t iStep = v.size() > 20 ? 6 : 1;
+    for (size_t i = 0; i < v.size(); i += iStep)
+        std::printf(" %ld", v[i].rssKb);
+    std::printf("\n");
 }
 } // namespace
 

@@ -40,8 +40,12 @@ gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
 e2e_wait 60 gone
 
 said() { grep -c '^kelvo: ' "$E2E_DIR/kelvo.log"; }
-# Messages since mark $1, as one line.
-since() { grep '^kelvo: ' "$E2E_DIR/kelvo.log" | tail -n +"$(($1 + 1))" | tr '\n' ' '; }
+# Messages since mark $1, as one line, but for the question before a file
+# is closed, which open_typed answers.
+since() {
+    grep '^kelvo: ' "$E2E_DIR/kelvo.log" | tail -n +"$(($1 + 1))" |
+        grep -v 'to close the current file' | tr '\n' ' '
+}
 green() { [ "$(e2e_count "$(e2e_shot green)" 1920x1040+0+0 '#33FF33')" -gt 2000 ]; }
 no_green() { ! green; }
 picker_up() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
