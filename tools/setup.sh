@@ -22,7 +22,7 @@ if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
     # it; the fuzzing compiler; the peers of the benchmarks; what builds the
     # Debian package and checks it as the desktop reads it.
-    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils
+    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
                clang libclang-rt-14-dev ffmpeg python3-srt
                dpkg-dev file desktop-file-utils appstream librsvg2-bin)
 fi

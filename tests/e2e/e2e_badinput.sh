@@ -139,20 +139,28 @@ row "a file deleted after loading" "" "$m"
 
 m=$(said); open_typed "$bad/random.srt"; e2e_confirm_settings
 e2e_wait 600 green; answer_all
-row "50 MB of random bytes" "." "$m"
+row "50 MB of random bytes" "Problem encountered, see 'File info'." "$m"
 
 m=$(said); open_typed "$bad/nul.txt"; e2e_confirm_settings; answer_all
 row "a NUL byte" "" "$m"
 
+# Onto the long title and past it to the short one after it: the keys are
+# answered at once. (A line too wide for the display, wrapped and centred on
+# its line, shows next to nothing, as any too-wide line does.)
 m=$(said); open_typed "$bad/long_line.txt"; e2e_confirm_settings; answer_all
 xdotool mousemove 960 300
-xdotool key Down Down Down
-e2e_check "a million-character line: the program answers the next key" e2e_wait 30 lit
-row "a million-character line" "Line is too wide" "$m"
+xdotool key Down Down Down Down Down
+e2e_check "a million-character line: the keys after it are answered" e2e_wait 30 lit
+row "a million-character line" "Problem encountered, see 'File info'." "$m"
 
 m=$(said); open_typed "$bad/hours_99.srt"; e2e_confirm_settings; answer_all
-row "99:59:59,999 time codes" "." "$m"
+row "99:59:59,999 time codes" "Problem encountered, see 'File info'." "$m"
 
+# The virtual display's keyboard has no keys for the accented letters: give
+# four spare key codes those letters, so that they can be typed.
+xmodmap -e "keycode 200 = Udiaeresis" -e "keycode 201 = idiaeresis" \
+        -e "keycode 202 = oslash" -e "keycode 203 = eacute"
+sleep 0.3
 m=$(said); open_typed "$odd"; e2e_confirm_settings; answer_all
 xdotool mousemove 960 300
 xdotool key Down
