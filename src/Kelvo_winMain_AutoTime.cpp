@@ -73,6 +73,7 @@ void winMain::fAutoStar()
         fAutoPaus();
         return;
     }
+    fGridEditDisa();
     butProjPlay->setIcon(QIcon(QPixmap(kIconPaus)));
     fRowsShow(1);
     if (gInit) {
@@ -98,6 +99,7 @@ void winMain::fAutoStar()
 // Stops the ticks; the caller clears gPlay.
 void winMain::fAutoPaus()
 {
+    fGridEditEnab();
     butProjPlay->setIcon(QIcon(QPixmap(kIconPlay)));
     if (tmrAuto)
         tmrAuto->stop();

@@ -29,6 +29,7 @@ void winMain::fClearAll()
     fRowsClear();
     fSettClos();
     diaGrid->fRePosi();
+    fGridEditEnab();
 
     // Every picker that is open closes with its flag.
     auto shut = [](bool &bOpen, QWidget *pick) {

@@ -24,7 +24,10 @@ void winMain::fFileDial()
     }
     if (gLogo)
         fWindLogoHide();
-    if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+    // Unsaved edits: the offer to save them is the only question.
+    if (gGridSave)
+        fGridModi();
+    else if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
         return;
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"),
@@ -92,9 +95,8 @@ void winMain::fFileReadStar(fileRead &run, bool bUtf8, int iLines)
     gManu = !run.bSrtx;
     gAuto = run.bSrtx;
     gWork = true;
-    gGridSave = false;
     gGridNext = 0;
-    gGridModi = 0;
+    fGridEditZero();
     gGridFill = true;
     fGridShow(false);
     fGridZero();

@@ -249,6 +249,9 @@ void winMain::fGridCrea()
     butGridFind->setObjectName("butGridFind");
     butGridClea->setObjectName("butGridClea");
     butGridLink->setObjectName("butGridLink");
+    connect(butGridEdit, &QToolButton::clicked, this, &winMain::fGridEditButt);
+    connect(butGridUndo, &QToolButton::clicked, this, &winMain::fGridUndo);
+    connect(butGridSave, &QToolButton::clicked, this, &winMain::fGridSave);
     connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
     connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
 }
@@ -284,11 +287,7 @@ void winMain::fGridInit()
 {
     if (!griText)
         return;
-    for (int i = 0; i < 99; ++i) {
-        gEditTextRows[i] = gEditTextColu[i] = gEditTextLine[i] = 0;
-        gEditTextOldx[i].clear();
-        gEditTextNewx[i].clear();
-    }
+    // The edit history stays: formatting the grid again changes no cell.
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);
     fGridInitCols();

@@ -151,6 +151,7 @@ void winMain::fClearGrid()
     fWindLogoHide();
     fRowsShow(1);
     fRowsClear();
+    fGridEditEnab();
 
     gPlay = false;
     gInit = false;

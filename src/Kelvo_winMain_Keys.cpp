@@ -56,14 +56,14 @@ void winMain::keyPressEvent(QKeyEvent *event)
         gSett = true;
         fSettShow();
         return;
+    case Command::Edit: fGridEditButt(); return;
+    case Command::Undo: fGridUndo(); return;
     case Command::Swallow: return;
     // These wait for their windows and operations; until then their keys
     // get the default handling.
     case Command::Help:
-    case Command::Edit:
     case Command::FileInfo:
     case Command::TestCard:
-    case Command::Undo:
     case Command::Flag:
     case Command::None:
         break;

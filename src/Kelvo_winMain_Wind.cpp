@@ -343,6 +343,7 @@ void winMain::fWindExitDial()
         return;
     }
     gExitDial = true;
+    fGridModi();
 
     diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, 150, -1, -1);
     diaExit->setAttribute(Qt::WA_DeleteOnClose);
