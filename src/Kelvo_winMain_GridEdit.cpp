@@ -6,6 +6,7 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSkin.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -60,7 +61,9 @@ void winMain::fGridEdit(int iRows, int iColu)
     // A wide column or a window dragged to the edge: still all on the screen.
     fWindFit(iLefx, iTopy, iWidt, iHeig);
 
-    auto *dia = new QDialog(diaGrid, Qt::Window | Qt::FramelessWindowHint);
+    // On top, as the fullscreen window it lies over, or a window manager
+    // keeps it under that window.
+    auto *dia = new QDialog(diaGrid, kSkinWindowFlags);
     diaEdit = dia;
     dia->setModal(true);
     dia->setCursor(Qt::ArrowCursor);
