@@ -25,9 +25,12 @@ void winMain::fFileDial()
     if (gLogo)
         fWindLogoHide();
     // Unsaved edits: the offer to save them is the only question.
-    if (gGridSave)
+    if (gGridSave) {
         fGridModi();
-    else if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+        // The open command given again while the save picker was open.
+        if (gFileDial)
+            return;
+    } else if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
         return;
     gFileDial = true;
     diaFile = new diaFileSkin(winWind, fraMenu, fL("diaFile"), fL("diaFileFolder"),

@@ -119,6 +119,7 @@ private slots:
     void historyKeptAcrossForming();
     void quitAsks_data();
     void quitAsks();
+    void quitAgainWhileSaving();
     void openAsks();
     void saveSubRip();
     void saveLatin1AsUtf8();
@@ -643,6 +644,38 @@ void tst_gridedit::quitAsks()
     QCOMPARE(QFile::exists(out), save);
     if (save)
         QVERIFY(fRead(out).contains("Seven\\Hello\n"));
+}
+
+void tst_gridedit::quitAgainWhileSaving()
+{
+    // Ctrl+Q while the save picker of the quit question is open cancels the
+    // quit, as Ctrl+Q twice does; the picker closed with Escape saves nothing.
+    fLoad(fWrite("again.txt", fText()));
+    fEdit(7, 4, "Hello");
+    bool bQuitDialog = false;
+    QTimer *poll = fPoll();
+    connect(poll, &QTimer::timeout, [&]() {
+        if (w->diaExit && w->diaExit->isVisible()) {
+            bQuitDialog = true;
+            w->butExitCanc->click();
+        }
+        diaFileSkin *pick = nullptr;
+        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
+            if (p->isVisible())
+                pick = p;
+        if (!pick || !w->gExitDial)
+            return;
+        QTest::keyClick(pick, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(pick, Qt::Key_Escape);
+    });
+    poll->start();
+    Boxes yes("Yes");
+    w->fWindExitDial();
+    QCOMPARE(yes.texts.size(), 1);
+    QVERIFY(!bQuitDialog);
+    QVERIFY(!w->gExitDial);
+    QVERIFY(!w->gSaveDial);
+    QVERIFY(w->gGridSave);
 }
 
 void tst_gridedit::openAsks()
