@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidgetItem>
 
 namespace {
@@ -111,7 +112,9 @@ void winMain::fGridEdit(int iRows, int iColu)
 
     // Typed, even back to the text it had: an edit.
     const bool bEdit = gGridEditSave && ediLine->isModified();
-    const QString sNewx = ediLine->text();
+    // A cell holds one line: line breaks pasted in would split the title in
+    // the saved file (and the log's line); each run of them is one space.
+    const QString sNewx = ediLine->text().replace(QRegularExpression("[\\r\\n]+"), " ");
     delete dia;
     ediLine = nullptr;
     butEditSave = butEditCanc = nullptr;

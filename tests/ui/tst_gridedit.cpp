@@ -15,6 +15,7 @@
 
 #include "TimeCode.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -113,6 +114,7 @@ private slots:
     void editBetweenTitlesWaits();
     void confirmKinds_data();
     void confirmKinds();
+    void pastedLinesJoined();
     void undoInReverse();
     void timerSwitchesEditingOff();
     void farMoreEditsThanBefore();
@@ -466,6 +468,26 @@ void tst_gridedit::confirmKinds()
     QCOMPARE(fCell(3, 0), edits ? QString("E") : QString());
     if (edits)
         QCOMPARE(w->objEdit.entries().first().newText, QString("Title 3"));
+}
+
+void tst_gridedit::pastedLinesJoined()
+{
+    // Two lines pasted into the one-line field: one title line, so the
+    // saved file keeps one title per line.
+    fLoad(fWrite("paste.txt", fText(3)));
+    w->griText->setCurrentCell(2, 3);
+    QGuiApplication::clipboard()->setText("Hello\r\nworld,\n\nagain");
+    fOnEdit([](QDialog *, QLineEdit *edit) {
+        edit->selectAll();
+        edit->paste();
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    w->fGridEditButt();
+    QCOMPARE(fCell(2, 3), QString("Hello world, again"));
+    QCOMPARE(w->objEdit.entries().first().newText, QString("Hello world, again"));
+    QVERIFY(w->fFileWrit(dir.path() + "/paste-saved.txt"));
+    QCOMPARE(fRead(dir.path() + "/paste-saved.txt"),
+             QByteArray("Title 1\\Second 1\nHello world, again\\Second 2\nTitle 3\\Second 3\n"));
 }
 
 void tst_gridedit::undoInReverse()
