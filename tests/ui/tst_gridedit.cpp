@@ -1,111 +1,20 @@
 // Editing the grid during a show: the cells that cannot be edited, the edit
 // dialog, what a confirmed edit changes on the grid and on the display,
 // undo latest first, editing while the timer runs, the history kept across
-// re-forming, the questions before edits are left unsaved, saving the
-// edited titles and the log's edit lines.
-#include "Kelvo_diaButt.h"
-#include "Kelvo_diaGrid.h"
-#include "Kelvo_diaSkin.h"
-#include "Kelvo_menuSkin.h"
-#include "Kelvo_pickSkin.h"
+// re-forming, and the log's edit lines.
+#include "kelvo_uiedit.h"
 #include "Kelvo_rowSkin.h"
-#include "Kelvo_winMain.h"
-#include "kelvo_uishow.h"
-#include "kelvo_uitest.h"
-
-#include "TimeCode.h"
 
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QPushButton>
-#include <QTableWidgetItem>
-#include <QTemporaryDir>
 
-namespace {
+using namespace kelvotest;
 
-// Twelve titles of two lines; title 7's second line has a typo.
-QByteArray fText(int n = 12)
-{
-    QByteArray text;
-    for (int k = 1; k <= n; ++k)
-        text += k == 7 ? QByteArray("Seven\\Helo\n")
-                       : "Title " + QByteArray::number(k) + "\\Second " + QByteArray::number(k)
-                + "\n";
-    return text;
-}
-
-// n SubRip titles, one a second, numbered from iFirst.
-QByteArray fSrt(int n, int iFirst = 1)
-{
-    QByteArray text;
-    for (int k = 1; k <= n; ++k)
-        text += QByteArray::number(iFirst + k - 1) + "\n" + TimeCode::format(k * 1000).toLatin1()
-            + " --> " + TimeCode::format(k * 1000 + 800).toLatin1() + "\nTitle "
-            + QByteArray::number(k) + "\n" + (k == 7 ? "Helo" : "Second " + QByteArray::number(k))
-            + "\n\n";
-    return text;
-}
-
-QByteArray fRead(const QString &sPath)
-{
-    QFile f(sPath);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-bool fPictIs(const QIcon &icon, const char *pPict, QSize size)
-{
-    return !icon.isNull()
-        && icon.pixmap(size).toImage() == QIcon(QPixmap(pPict)).pixmap(size).toImage();
-}
-
-bool fIconIs(const QAbstractButton *b, const char *pPict)
-{
-    return fPictIs(b->icon(), pPict, b->iconSize());
-}
-
-// Every text of a message box, its lines joined by "|".
-QString fBoxText(QWidget *box)
-{
-    QStringList texts;
-    for (const QLabel *l : box->findChildren<QLabel *>())
-        if (!l->text().isEmpty())
-            texts << l->text();
-    return texts.join('|').replace('\n', '|');
-}
-
-// Records the text of each message box that comes up and answers it with
-// its button sText, for as long as it lives.
-struct Boxes
-{
-    QStringList texts;
-    QTimer poll;
-    explicit Boxes(const QString &sText = "OK")
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, sText]() {
-            QWidget *modal = QApplication::activeModalWidget();
-            QAbstractButton *b = kelvotest::fModalButton(sText);
-            if (!modal || !b)
-                return;
-            texts << fBoxText(modal);
-            b->click();
-        });
-        poll.start();
-    }
-};
-
-} // namespace
-
-class tst_gridedit : public QObject
+class tst_gridedit : public QObject, public EditRig
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
+    void initTestCase() { fStart(); }
+    void cleanup() { fEnd(); }
     void nothingToEdit_data();
     void nothingToEdit();
     void dialogLayout_data();
@@ -119,136 +28,9 @@ private slots:
     void timerSwitchesEditingOff();
     void farMoreEditsThanBefore();
     void historyKeptAcrossForming();
-    void quitAsks_data();
-    void quitAsks();
-    void quitAgainWhileSaving();
-    void openAsks();
-    void saveSubRip();
-    void saveLatin1AsUtf8();
-    void saveOverExisting();
-    void saveUnwritable();
     void logLines_data();
     void logLines();
-
-private:
-    QString fWrite(const QString &name, const QByteArray &bytes)
-    {
-        return kelvotest::fWrite(dir, name, bytes);
-    }
-    void fLoad(const QString &path) { kelvotest::fLoad(w, path); }
-    QString fCell(int r, int c) const
-    {
-        const QTableWidgetItem *item = w->griText->item(r, c);
-        return item ? item->text() : QString("(none)");
-    }
-    void fOnEdit(std::function<void(QDialog *, QLineEdit *)> act);
-    void fEdit(int r, int c, const QString &sText);
-    void fOnSave(const QString &sPath, std::function<void(diaFileSkin *)> inspect = {});
-    QStringList fGridTexts() const;
-    QTimer *fPoll(); // a poll that ends with the test at the latest
-
-    winMain *w = nullptr;
-    QList<QPointer<QTimer>> lisPoll;
-    QTemporaryDir dir;
 };
-
-// Acts on the next edit dialog once it is up and has the keyboard.
-QTimer *tst_gridedit::fPoll()
-{
-    auto *poll = new QTimer(this);
-    poll->setInterval(10);
-    lisPoll << poll;
-    return poll;
-}
-
-void tst_gridedit::fOnEdit(std::function<void(QDialog *, QLineEdit *)> act)
-{
-    QTimer *poll = fPoll();
-    connect(poll, &QTimer::timeout, [this, poll, act]() {
-        QDialog *dia = w->diaEdit;
-        if (!dia || !dia->isVisible() || QApplication::activeModalWidget() != dia || !w->ediLine)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(dia, w->ediLine);
-    });
-    poll->start();
-}
-
-// Ctrl+E on cell (r, c) as the operator gives it, the text typed over the
-// cell's and confirmed with Return.
-void tst_gridedit::fEdit(int r, int c, const QString &sText)
-{
-    w->griText->setCurrentCell(r, c);
-    fOnEdit([sText](QDialog *, QLineEdit *edit) {
-        edit->selectAll();
-        QTest::keyClicks(edit, sText);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
-}
-
-// Answers the save picker once it is up: sPath typed in its name line, then
-// its Confirm button.
-void tst_gridedit::fOnSave(const QString &sPath, std::function<void(diaFileSkin *)> inspect)
-{
-    QTimer *poll = fPoll();
-    connect(poll, &QTimer::timeout, [this, poll, sPath, inspect]() {
-        diaFileSkin *pick = nullptr;
-        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
-            if (p->isVisible())
-                pick = p;
-        if (!pick)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (inspect)
-            inspect(pick);
-        QLineEdit *name = pick->diaFile->findChild<QLineEdit *>("fileNameEdit");
-        QApplication::setActiveWindow(name->window());
-        name->setFocus();
-        name->setText(sPath);
-        for (QDialogButtonBox *box : pick->diaFile->findChildren<QDialogButtonBox *>())
-            for (QAbstractButton *b : box->buttons())
-                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                    b->click();
-                    return;
-                }
-    });
-    poll->start();
-}
-
-QStringList tst_gridedit::fGridTexts() const
-{
-    QStringList all;
-    for (int r = 0; r < w->griText->rowCount(); ++r)
-        for (int c = 1; c < 7; ++c)
-            all << fCell(r, c);
-    return all;
-}
-
-void tst_gridedit::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    w = new winMain;
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
-    w->fWindLogoHide();
-}
-
-void tst_gridedit::cleanup()
-{
-    // A poll for a dialog that never came must not answer the next test's.
-    for (const QPointer<QTimer> &poll : lisPoll)
-        delete poll.data();
-    lisPoll.clear();
-    if (w->gAuto && w->gPlay)
-        w->fAutoStar();
-    // Nothing unsaved is carried into the next test.
-    w->fGridEditZero();
-}
-
-// ---------------------------------------------------------------- what cannot be edited
 
 void tst_gridedit::nothingToEdit_data()
 {
@@ -298,8 +80,6 @@ void tst_gridedit::nothingToEdit()
     QVERIFY(!w->gGridSave);
     QVERIFY(fIconIs(w->butGridSave, ":/Imag/Kelvo_save_disa.png"));
 }
-
-// ---------------------------------------------------------------- the dialog
 
 void tst_gridedit::dialogLayout_data()
 {
@@ -376,8 +156,6 @@ void tst_gridedit::dialogLayout()
     QCOMPARE(w->gGridModi, 0);
     QCOMPARE(w->winFram->focusWidget(), static_cast<QWidget *>(w->griText));
 }
-
-// ---------------------------------------------------------------- what an edit changes
 
 void tst_gridedit::editShowsAtOnce()
 {
@@ -627,220 +405,6 @@ void tst_gridedit::historyKeptAcrossForming()
     QCOMPARE(fCell(7, 4), QString("Helo"));
     QVERIFY(w->gGridEdit);
 }
-
-// ---------------------------------------------------------------- unsaved edits
-
-void tst_gridedit::quitAsks_data()
-{
-    QTest::addColumn<bool>("save");
-    QTest::newRow("No: the quit dialog next") << false;
-    QTest::newRow("Yes: saved, then the quit dialog") << true;
-}
-
-void tst_gridedit::quitAsks()
-{
-    QFETCH(bool, save);
-    fLoad(fWrite("quit.txt", fText()));
-    fEdit(7, 4, "Hello");
-    const QString out = dir.path() + "/quit-saved.txt";
-    QFile::remove(out);
-    if (save)
-        fOnSave(out);
-    QStringList order;
-    Boxes answer(save ? "Yes" : "No");
-    // The quit dialog, once it comes, is cancelled.
-    QTimer *poll = fPoll();
-    connect(poll, &QTimer::timeout, [&]() {
-        if (w->diaExit && w->diaExit->isVisible()) {
-            order << "quit dialog";
-            poll->stop();
-            w->butExitCanc->click();
-        }
-    });
-    poll->start();
-    w->fWindExitDial();
-    QCOMPARE(answer.texts, QStringList{"The title file has been edited.|Save changes?"});
-    QCOMPARE(order, QStringList{"quit dialog"});
-    QVERIFY(!w->gExitDial);
-    QCOMPARE(w->gGridSave, !save);
-    QCOMPARE(QFile::exists(out), save);
-    if (save)
-        QVERIFY(fRead(out).contains("Seven\\Hello\n"));
-}
-
-void tst_gridedit::quitAgainWhileSaving()
-{
-    // Ctrl+Q while the save picker of the quit question is open cancels the
-    // quit, as Ctrl+Q twice does; the picker closed with Escape saves nothing.
-    fLoad(fWrite("again.txt", fText()));
-    fEdit(7, 4, "Hello");
-    bool bQuitDialog = false;
-    QTimer *poll = fPoll();
-    connect(poll, &QTimer::timeout, [&]() {
-        if (w->diaExit && w->diaExit->isVisible()) {
-            bQuitDialog = true;
-            w->butExitCanc->click();
-        }
-        diaFileSkin *pick = nullptr;
-        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
-            if (p->isVisible())
-                pick = p;
-        if (!pick || !w->gExitDial)
-            return;
-        QTest::keyClick(pick, Qt::Key_Q, Qt::ControlModifier);
-        QTest::keyClick(pick, Qt::Key_Escape);
-    });
-    poll->start();
-    Boxes yes("Yes");
-    w->fWindExitDial();
-    QCOMPARE(yes.texts.size(), 1);
-    QVERIFY(!bQuitDialog);
-    QVERIFY(!w->gExitDial);
-    QVERIFY(!w->gSaveDial);
-    QVERIFY(w->gGridSave);
-}
-
-void tst_gridedit::openAsks()
-{
-    fLoad(fWrite("open.txt", fText()));
-    fEdit(7, 4, "Hello");
-    {
-        Boxes no("No");
-        w->fFileDial();
-        // Only the save question: the close question is not asked too.
-        QCOMPARE(no.texts, QStringList{"The title file has been edited.|Save changes?"});
-    }
-    QVERIFY(w->gFileDial);
-    QTRY_VERIFY(w->diaFile && w->diaFile->isVisible());
-    w->fFileDial(); // closed again, nothing read
-    QVERIFY(!w->gFileDial);
-    QCOMPARE(fCell(7, 4), QString("Hello"));
-    QVERIFY(w->gGridSave);
-}
-
-// ---------------------------------------------------------------- saving
-
-void tst_gridedit::saveSubRip()
-{
-    // Numbered from 10: saved numbered from 1, as SubRip whatever the
-    // name's extension, and read again it gives the same grid.
-    fLoad(fWrite("ten.srt", fSrt(3, 10)));
-    fEdit(2, 3, "Deux");
-    fEdit(3, 2, "00:00:03,900");
-    const QString out = dir.path() + "/ten-saved.txt";
-    QString title, name, folder, filter;
-    fOnSave(out, [&](diaFileSkin *pick) {
-        title = pick->labTitl->text();
-        name = pick->diaFile->findChild<QLineEdit *>("fileNameEdit")->text();
-        folder = pick->diaFile->directory().absolutePath();
-        filter = pick->diaFile->nameFilters().join(';');
-    });
-    w->fGridSave();
-    QCOMPARE(title, QString("Save title file"));
-    QCOMPARE(name, QString("ten.srt"));
-    QCOMPARE(folder, QFileInfo(dir.path()).absoluteFilePath());
-    QCOMPARE(filter, QString("Supported (*.srt *.txt)"));
-    QCOMPARE(fRead(out), QByteArray("1\n00:00:01,000 --> 00:00:01,800\nTitle 1\nSecond 1\n\n"
-                                    "2\n00:00:02,000 --> 00:00:02,800\nDeux\nSecond 2\n\n"
-                                    "3\n00:00:03,000 --> 00:00:03,900\nTitle 3\nSecond 3\n\n"));
-    QVERIFY(!w->gGridSave);
-    QVERIFY(!w->gSaveDial);
-    QCOMPARE(w->winFram->focusWidget(), static_cast<QWidget *>(w->griText));
-    // The icons follow the history, which the save leaves as it is.
-    QCOMPARE(w->gGridModi, 2);
-    QVERIFY(fIconIs(w->butGridSave, ":/Imag/Kelvo_save_enab.png"));
-    {
-        // Nothing more to save until the next edit.
-        Boxes boxes;
-        w->fGridSave();
-        QVERIFY(!w->gSaveDial);
-    }
-
-    const QStringList grid = fGridTexts();
-    const QString copy = dir.path() + "/ten-copy.srt";
-    QVERIFY(QFile::copy(out, copy));
-    fLoad(copy);
-    QCOMPARE(fGridTexts(), grid);
-    QVERIFY(w->gFileErro.isEmpty());
-}
-
-void tst_gridedit::saveLatin1AsUtf8()
-{
-    fLoad(QStringLiteral(KELVO_TEST_DATA "/txt_cafe_latin1.txt"));
-    fEdit(3, 3, "Naive");
-    const QString out = dir.path() + "/cafe-saved.txt";
-    fOnSave(out);
-    w->fGridSave();
-    QCOMPARE(fRead(out), QString::fromUtf8("café\\crème brûlée\n<i>Déjà vu</i>\nNaive\n").toUtf8());
-}
-
-void tst_gridedit::saveOverExisting()
-{
-    // The program's own question before a file is replaced; No leaves it
-    // and the picker open, Yes replaces it. Over the loaded file itself too.
-    const QString path = fWrite("over.txt", fText(3));
-    fLoad(path);
-    fEdit(2, 3, "Two");
-    QStringList asked;
-    bool bStayed = false, bKept = false;
-    QTimer *poll = fPoll();
-    connect(poll, &QTimer::timeout, [&]() {
-        diaFileSkin *pick = nullptr;
-        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
-            if (p->isVisible())
-                pick = p;
-        if (!pick)
-            return;
-        poll->stop();
-        QPushButton *ok = nullptr;
-        for (QDialogButtonBox *box : pick->diaFile->findChildren<QDialogButtonBox *>())
-            for (QAbstractButton *b : box->buttons())
-                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                    ok = qobject_cast<QPushButton *>(b);
-        // The loaded file's name is typed in already.
-        {
-            Boxes no("No");
-            ok->click();
-            asked << no.texts;
-        }
-        bStayed = pick->isVisible();
-        bKept = fRead(path) == fText(3);
-        Boxes yes("Yes");
-        ok->click();
-        asked << yes.texts;
-    });
-    poll->start();
-    w->fGridSave();
-    QCOMPARE(asked, QStringList({"This file exists already.|Replace it?|" + path,
-                                 "This file exists already.|Replace it?|" + path}));
-    QVERIFY(bStayed);
-    QVERIFY(bKept);
-    QCOMPARE(fRead(path), QByteArray("Title 1\\Second 1\nTwo\\Second 2\nTitle 3\\Second 3\n"));
-    QVERIFY(!w->gGridSave);
-}
-
-void tst_gridedit::saveUnwritable()
-{
-    fLoad(fWrite("stuck.txt", fText()));
-    fEdit(7, 4, "Hello");
-    const QString out = dir.path() + "/gone/stuck.txt";
-    const QStringList grid = fGridTexts();
-    fOnSave(out);
-    Boxes boxes;
-    w->fGridSave();
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith("Can't write title file:|" + out + "|"),
-             qPrintable(boxes.texts.first()));
-    QVERIFY(boxes.texts.first().size() > QString("Can't write title file:|" + out + "|").size());
-    QVERIFY(!QFile::exists(out));
-    // Still unsaved: asked again before quitting or opening; nothing else changed.
-    QVERIFY(w->gGridSave);
-    QCOMPARE(w->gGridModi, 1);
-    QCOMPARE(fGridTexts(), grid);
-    QCOMPARE(fCell(7, 0), QString("E"));
-}
-
-// ---------------------------------------------------------------- the log
 
 void tst_gridedit::logLines_data()
 {
