@@ -376,8 +376,8 @@ void diaFontSkin::mouseMoveEvent(QMouseEvent *event)
 
 // ---------------------------------------------------------------- file dialog
 
-diaFileC::diaFileC(QWidget *parent, const QString &sFilt)
-    : QFileDialog(parent, QString(), QString(), sFilt)
+diaFileC::diaFileC(QWidget *parent, const QString &sFilt, bool bSave)
+    : QFileDialog(parent, QString(), QString(), sFilt), bFileSave(bSave)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     // Nothing is deleted, renamed or moved from the picker, and none of the
@@ -391,9 +391,10 @@ diaFileC::diaFileC(QWidget *parent, const QString &sFilt)
             sKept << sFold;
     setHistory(sKept);
 
-    // The names are judged for opening one existing file.
-    setFileMode(QFileDialog::ExistingFile);
-    setAcceptMode(QFileDialog::AcceptOpen);
+    // The names are judged for opening one existing file, or for naming
+    // one to write.
+    setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
 
     texFileName = findChild<QLineEdit *>("fileNameEdit");
     // After the toolkit's own judgement of the typed name, which this
@@ -442,6 +443,24 @@ void diaFileC::accept()
             texFileName->clear();
         return;
     }
+    if (bFileSave) {
+        // A new name is taken as it is; an existing file only once the
+        // operator agrees, else back to the name line.
+        const QPointer<diaFileC> self(this);
+        if (info.exists() && fFileRepl && !fFileRepl(sPath)) {
+            if (self && texFileName && isVisible()) {
+                texFileName->setFocus();
+                texFileName->selectAll();
+            }
+            return;
+        }
+        if (!self)
+            return;
+        emit filesSelected(QStringList(sPath));
+        emit fileSelected(sPath);
+        QDialog::accept();
+        return;
+    }
     if (!info.isFile()) {
         const QPointer<diaFileC> self(this);
         emit sFileMiss(sPath);
@@ -462,7 +481,7 @@ void diaFileC::fFileOkok()
     // The toolkit reads a name with a double quote as a list of quoted names
     // and greys the button for it; such a name is judged here as one name.
     QPushButton *ok = fFileButt();
-    if (!texFileName || !ok || !texFileName->text().contains(QLatin1Char('"')))
+    if (bFileSave || !texFileName || !ok || !texFileName->text().contains(QLatin1Char('"')))
         return;
     const QFileInfo info(fFilePath(texFileName->text()));
     const bool bOk = info.isFile() || info.isDir();
@@ -483,14 +502,30 @@ bool diaFileC::eventFilter(QObject *watched, QEvent *event)
 
 diaFileSkin::diaFileSkin(QWidget *parent, QFrame *bar, const QString &title,
                          const QString &sFold, const QString &sName, const QString &sType,
-                         const QString &sMiss, const QString &sOkok)
+                         const QString &sMiss, const QString &sOkok, const objFileSave *pSave)
     : pickSkin(parent, bar, title, 642, 307, fStylFram()), sMissMess(sMiss), sMissOkok(sOkok)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    diaFile = new diaFileC(this, "Supported (*.srt *.txt)");
+    diaFile = new diaFileC(this, pSave ? pSave->sFilt : QString("Supported (*.srt *.txt)"),
+                           pSave != nullptr);
     fDialEmbe(diaFile);
-    // Always the working folder, whatever folder the toolkit remembers.
-    diaFile->setDirectory(QDir::currentPath());
+    if (pSave) {
+        // Where the file to write starts: the folder of sStart, its name typed.
+        const QFileInfo start(pSave->sStart);
+        diaFile->setDirectory(start.absolutePath().isEmpty() || !start.absoluteDir().exists()
+                                  ? QDir::currentPath()
+                                  : start.absolutePath());
+        if (!pSave->sStart.isEmpty())
+            diaFile->selectFile(start.fileName());
+        const objFileSave save = *pSave;
+        diaFile->fFileRepl = [this, save](const QString &sPath) {
+            messSkin box;
+            return box.fMess(parWin, parMen, save.sRepl + "|" + sPath, save.sYeYe, save.sNoNo);
+        };
+    } else {
+        // Always the working folder, whatever folder the toolkit remembers.
+        diaFile->setDirectory(QDir::currentPath());
+    }
     diaFile->setLabelText(QFileDialog::LookIn, sFold);
     diaFile->setLabelText(QFileDialog::FileName, sName);
     diaFile->setLabelText(QFileDialog::FileType, sType);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
+
 class QColorDialog;
 class QDialog;
 class QFontDialog;
@@ -100,9 +102,12 @@ class diaFileC : public QFileDialog
 {
     Q_OBJECT
 public:
-    diaFileC(QWidget *parent, const QString &sFilt);
+    // bSave: names a file to write, new or existing; an existing one is
+    // taken only when fFileRepl agrees.
+    diaFileC(QWidget *parent, const QString &sFilt, bool bSave = false);
 
     QString fFilePath(const QString &sTyped) const; // the typed name as a full path
+    std::function<bool(const QString &)> fFileRepl; // may this existing file be replaced?
 
 signals:
     void sFileMiss(QString); // accepted with a name that is no file: its full path
@@ -118,20 +123,36 @@ private:
     void fFileOkok();         // the accept button for a name with quotes
     QLineEdit *texFileName = nullptr;  // the name line
     QPointer<QPushButton> butFileOkok; // the accept button
+    bool bFileSave = false;            // names a file to write
+};
+
+// What the file picker needs to name a file to write: its name filter, the
+// path it starts at (that folder, that name typed) and the question asked
+// before an existing file is replaced ("|" breaks its lines; the path goes
+// below it), with its two buttons.
+struct objFileSave
+{
+    QString sFilt;
+    QString sStart;
+    QString sRepl;
+    QString sYeYe;
+    QString sNoNo;
 };
 
 // Title file picker: lists folders and .srt and .txt files of the working
 // folder and hands back the full path of an existing file. A typed name that
 // is no file is reported in the program's message box (sMiss, then the path
 // on a second line; its button sOkok) and the picker stays open. Deletes
-// itself when it closes.
+// itself when it closes. Given pSave, it names a file to write instead,
+// starting where pSave says, and asks before an existing file is replaced
+// (No: the picker stays open).
 class diaFileSkin : public pickSkin
 {
     Q_OBJECT
 public:
     diaFileSkin(QWidget *parent, QFrame *bar, const QString &title, const QString &sFold,
                 const QString &sName, const QString &sType, const QString &sMiss,
-                const QString &sOkok);
+                const QString &sOkok, const objFileSave *pSave = nullptr);
 
     diaFileC *diaFile;
 

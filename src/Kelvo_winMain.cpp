@@ -27,8 +27,6 @@ winMain::winMain() : QWidget(nullptr)
     butProjAcce = butProjBack = butProjJump = nullptr;
     labClok = labTime = texPuls = labPuls = texJump = labJump = nullptr;
     iMenuTick = 0;
-    for (int i = 0; i < 99; ++i)
-        gEditTextColu[i] = gEditTextLine[i] = gEditTextRows[i] = 0;
     for (int i = 0; i < 9; ++i)
         gFileMaxiChar[i] = gFileMaxiColo[i] = gFileMaxiGrid[i] = gFileMaxiLeng[i] =
             gFileMaxiLine[i] = gFileMaxiRows[i] = 0;

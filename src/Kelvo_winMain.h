@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "EditHistory.h"
 #include "PlayClock.h"
 #include "TitleFile.h"
 
@@ -15,7 +16,9 @@ class FaderWidget;
 struct SettingsContext;
 struct SettingsReadResult;
 struct SettingsValues;
+class QDialog;
 class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
@@ -113,6 +116,8 @@ struct objRows
 //   fGridMarkRows               _GridFlag (flags)
 //   fGridGoto                   _GridFind (go to and find)
 //   fClearAll                   _Conf (clears the working state for a new file)
+//   fGridEdit..., fGridUndo, fGridSaveIcon, fGridModi   _GridEdit (editing and undo)
+//   fFileWrit..., fGridSave     _FileWrit (the edited titles saved)
 //   fL, fLAll                   _Lang
 class winMain : public QWidget
 {
@@ -524,12 +529,6 @@ public:
     int gGridRowsHeig;     // grid row height, px
     bool gGridShow;        // the grid is shown (a file is loaded)
     int gRowsMaxi;         // index of the last grid row
-    int gEditTextColu[99], gEditTextLine[99], gEditTextRows[99]; // undo memory
-    QString gEditTextNewx[99], gEditTextOldx[99];               // undo memory texts
-    bool gGridEdit;        // editing allowed (false while the timer runs)
-    bool gGridEditSave;    // the edit dialog was confirmed
-    int gGridModi;         // edits in the undo memory
-    bool gGridSave;        // edited and not yet saved
     QString gGridBack;     // grid background colour
     QString gGridColo;     // grid text colour
     bool gGridColoDark;    // dark grid style chosen
@@ -566,6 +565,46 @@ public slots:
     void fGridClic(int iRows, int iColu);
     void fGridRele(bool bClick); // mouse button up in the table
     void fClearGrid();
+
+    // ------------------------------------------------------------ editing (Kelvo_winMain_GridEdit.cpp)
+public:
+    void fGridEdit(int iRows, int iColu);
+    void fGridEditMemo(int iRows, int iColu, const QString &sOldx, const QString &sMark);
+    void fGridEditMark(int iRows, const QString &sMark); // column 0: "", "I" or "E"
+    bool fGridEditAir(int iRows) const; // the display shows row iRows's title
+    void fGridEditZero();  // a new file or a reset: no edits, none unsaved
+    void fGridSaveIcon();
+    void fGridModi();
+    void fGridEditEnab();
+    void fGridEditDisa();
+
+public slots:
+    void fGridEditButt();
+    void fGridEditSave();
+    void fGridEditCanc();
+    void fGridUndo();
+
+public:
+    EditHistory objEdit;   // the edits of the loaded file, oldest first
+    bool gGridEdit;        // editing allowed (false while the timer runs)
+    bool gGridEditSave;    // the edit dialog was confirmed
+    int gGridModi;         // edits in the history (objEdit.count())
+    bool gGridSave;        // edited and not yet saved
+    QPointer<QDialog> diaEdit;               // the edit dialog while open
+    QLineEdit *ediLine = nullptr;            // its text
+    QPushButton *butEditSave = nullptr, *butEditCanc = nullptr;
+
+    // ------------------------------------------------------------ writing title files (Kelvo_winMain_FileWrit.cpp)
+public:
+    bool fFileWrit(const QString &sFile);     // text file; false when not written (reported)
+    bool fFileWritSrtx(const QString &sFile); // SubRip file; false when not written (reported)
+    bool fFileWritGrid(const QString &sFile, bool bSrtx);
+
+public slots:
+    void fGridSave();      // "Save modified file as..."
+
+public:
+    bool gSaveDial = false; // the save picker is open
 
     // ------------------------------------------------------------ flags (Kelvo_winMain_GridFlag.cpp)
 public slots:

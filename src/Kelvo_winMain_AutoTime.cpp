@@ -75,6 +75,7 @@ void winMain::fAutoStar()
     }
     fHelpShut();
     fFileInfoShut();
+    fGridEditDisa();
     butProjPlay->setIcon(QIcon(QPixmap(kIconPaus)));
     fRowsShow(1);
     if (gInit) {
@@ -100,6 +101,7 @@ void winMain::fAutoStar()
 // Stops the ticks; the caller clears gPlay.
 void winMain::fAutoPaus()
 {
+    fGridEditEnab();
     butProjPlay->setIcon(QIcon(QPixmap(kIconPlay)));
     if (tmrAuto)
         tmrAuto->stop();

@@ -34,6 +34,7 @@ void winMain::fClearAll()
     fSettClos();
     fFileInfoShut();
     diaGrid->fRePosi();
+    fGridEditEnab();
 
     // Every picker that is open closes with its flag.
     auto shut = [](bool &bOpen, QWidget *pick) {

@@ -24,7 +24,13 @@ void winMain::fFileDial()
     }
     if (gLogo)
         fWindLogoHide();
-    if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
+    // Unsaved edits: the offer to save them is the only question.
+    if (gGridSave) {
+        fGridModi();
+        // The open command given again while the save picker was open.
+        if (gFileDial)
+            return;
+    } else if (gGridShow && !fWindMess(fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))
         return;
     fHelpShut();
     gFileDial = true;
@@ -95,9 +101,8 @@ void winMain::fFileReadStar(fileRead &run, int iLines)
     gManu = !run.bSrtx;
     gAuto = run.bSrtx;
     gWork = true;
-    gGridSave = false;
     gGridNext = 0;
-    gGridModi = 0;
+    fGridEditZero();
     gGridFill = true;
     fGridShow(false);
     fGridZero();

@@ -37,11 +37,7 @@ void winMain::fFileLogx()
                          fFlogCell(griText, r, 3)});
         }
     }
-    // History entries are counted from 1; the arrays hold 99.
-    QList<LogEdit> edits;
-    for (int i = 1; i <= qMin(gGridModi, 98); ++i)
-        edits.append({gEditTextRows[i], gEditTextLine[i], gEditTextColu[i], gEditTextOldx[i],
-                      gEditTextNewx[i]});
+    const QList<LogEdit> edits = objEdit.logEdits();
 
     // Built whole first, then written once: a log is complete or not there,
     // and a clean file leaves an older log as it was.

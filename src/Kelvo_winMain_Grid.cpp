@@ -255,6 +255,9 @@ void winMain::fGridCrea()
     connect(butGridInfo, &QToolButton::clicked, this, &winMain::fFileInfoDial);
     connect(butGridGoto, &QToolButton::clicked, this, &winMain::fGridGoto);
     connect(butGridFind, &QToolButton::clicked, this, &winMain::fGridFind);
+    connect(butGridEdit, &QToolButton::clicked, this, &winMain::fGridEditButt);
+    connect(butGridUndo, &QToolButton::clicked, this, &winMain::fGridUndo);
+    connect(butGridSave, &QToolButton::clicked, this, &winMain::fGridSave);
     connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
     connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
 }
@@ -290,11 +293,7 @@ void winMain::fGridInit()
 {
     if (!griText)
         return;
-    for (int i = 0; i < 99; ++i) {
-        gEditTextRows[i] = gEditTextColu[i] = gEditTextLine[i] = 0;
-        gEditTextOldx[i].clear();
-        gEditTextNewx[i].clear();
-    }
+    // The edit history stays: formatting the grid again changes no cell.
     griText->horizontalHeader()->setFixedHeight(2);
     griText->verticalHeader()->setFixedWidth(34);
     fGridInitCols();

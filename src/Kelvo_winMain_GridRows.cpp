@@ -158,6 +158,7 @@ void winMain::fClearGrid()
     fRowsClear();
     fHelpShut();
     fFileInfoShut();
+    fGridEditEnab();
 
     gPlay = false;
     gInit = false;

@@ -60,15 +60,14 @@ void winMain::keyPressEvent(QKeyEvent *event)
         return;
     case Command::FileInfo: fFileInfoDial(); return;
     case Command::TestCard: fTestTogg(); return;
+    case Command::Edit: fGridEditButt(); return;
+    case Command::Undo: fGridUndo(); return;
     case Command::Swallow: return;
     case Command::Flag:
         if (gGridShow)
             fGridMarkRows(griText->currentRow());
         return;
-    // These wait for their windows and operations; until then their keys
-    // get the default handling.
-    case Command::Edit:
-    case Command::Undo:
+    // A key of no command gets the default handling.
     case Command::None:
         break;
     }

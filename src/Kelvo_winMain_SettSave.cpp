@@ -65,6 +65,9 @@ void winMain::fSettLoad(const QString &sMess, int iConf)
 {
     if (!fWindMess(fL(sMess), fL("butSettSavY"), fL("butSettSavN")))
         return;
+    // The title file is read again from the disk: edits not saved would
+    // be lost without a word.
+    fGridModi();
     // Whether a title file was loaded before the reset clears gWork.
     const bool bWork = gWork && !gFile.isEmpty();
     fSettBase();
@@ -110,9 +113,10 @@ void winMain::fSettBase()
     fWindClear();
     fWindStyle();
 
-    gGridModi = 0;
+    fGridEditZero();
     gGridRowsHeig = 18;
     gGridFont = QFont(QApplication::font().family(), 9);
     fFontWeigSet(gGridFont, 50);
     gGridFont.setItalic(false);
+    fGridEditEnab();
 }

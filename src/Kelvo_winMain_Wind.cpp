@@ -345,6 +345,10 @@ void winMain::fWindExitDial()
         return;
     }
     gExitDial = true;
+    fGridModi();
+    // Ctrl+Q given again while the save picker was open: cancelled.
+    if (!gExitDial)
+        return;
 
     diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, 150, -1, -1);
     diaExit->setAttribute(Qt::WA_DeleteOnClose);

@@ -174,6 +174,9 @@ const Entry kEnglish[] = {
         {"msgFlogWriteFail", "Can't write log file:"},
         // a typed name in the file picker that is no file, beside its path
         {"msgFileNotFound", "File not found:"},
+        // saving the edited titles: over an existing file, and a failed write
+        {"msgFileReplMess", "This file exists already.|Replace it?"},
+        {"msgFileWritFail", "Can't write title file:"},
 };
 
 QByteArray withHeader(const QByteArray &body)

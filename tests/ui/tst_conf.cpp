@@ -528,14 +528,10 @@ void tst_conf::logShow()
     const struct { int rows, colu; const char *oldx, *newx; } edits[] = {
         {7, 4, "Helo", "Hello"}, {3, 3, "Title 3", "Three"}, {7, 3, "Seven", "Sept"},
         {9, colu, "Nine", "Neun"}};
-    for (int i = 0; i < 4; ++i) {
-        w->gEditTextRows[i + 1] = edits[i].rows;
-        w->gEditTextLine[i + 1] = edits[i].rows;
-        w->gEditTextColu[i + 1] = edits[i].colu;
-        w->gEditTextOldx[i + 1] = edits[i].oldx;
-        w->gEditTextNewx[i + 1] = edits[i].newx;
-    }
-    w->gGridModi = 4;
+    w->objEdit.clear();
+    for (const auto &e : edits)
+        w->objEdit.record({e.rows, e.colu, e.rows, e.oldx, e.newx, ""});
+    w->gGridModi = w->objEdit.count();
     QVERIFY(fWrite(dir.path() + "/film.log", "an older log, longer than the new one\n"
                                              + QByteArray(4000, 'x')));
     {

@@ -1,0 +1,264 @@
+// Editing the grid during a show: one cell at a time in a small green
+// dialog over the grid window, the edits kept in a history and undone one
+// by one, latest first; the icons that follow them, the question before
+// unsaved edits are left, and editing switched off while the timer runs.
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSkin.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidgetItem>
+
+namespace {
+const char *const kMarkEdit = ":/Imag/Kelvo_edit.png";
+const char *const kMarkFlag = ":/Imag/Kelvo_flag.png";
+
+QString fEditCell(const QTableWidget *grid, int iRows, int iColu)
+{
+    const QTableWidgetItem *item = grid ? grid->item(iRows, iColu) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void fEditIcon(QAbstractButton *pButt, const char *pPict)
+{
+    if (pButt)
+        pButt->setIcon(QIcon(QPixmap(pPict)));
+}
+} // namespace
+
+// ---------------------------------------------------------------- the edit dialog
+
+void winMain::fGridEditButt()
+{
+    fGridEdit(griText ? griText->currentRow() : -1, griText ? griText->currentColumn() : -1);
+}
+
+void winMain::fGridEdit(int iRows, int iColu)
+{
+    // The empty rows at both ends hold no title, column 0 holds the marks.
+    if (!gGridEdit || !griText || iColu <= 0 || iColu >= griText->columnCount() || iRows <= 0
+        || iRows >= gRowsMaxi || iRows >= griText->rowCount()) {
+        fWindMess(fL("msgGridEditMess"), fL("butOkOk"), QString());
+        return;
+    }
+    if (diaEdit)
+        return;
+
+    const int iLineWidt = griText->columnWidth(iColu) + 10;
+    const int iLineHeig = 20;
+    const int iWidt = iLineWidt + 95;
+    const int iHeig = 65;
+    // Its right edge 79 px left of the grid window's, beside the buttons.
+    const QPoint grid = diaGrid->mapToGlobal(QPoint(0, 0));
+    int iLefx = grid.x() + diaGrid->width() - iWidt - 79;
+    int iTopy = grid.y() + 2;
+    // A wide column or a window dragged to the edge: still all on the screen.
+    fWindFit(iLefx, iTopy, iWidt, iHeig);
+
+    // On top, as the fullscreen window it lies over, or a window manager
+    // keeps it under that window.
+    auto *dia = new QDialog(diaGrid, kSkinWindowFlags);
+    diaEdit = dia;
+    dia->setModal(true);
+    dia->setCursor(Qt::ArrowCursor);
+    dia->setMinimumSize(iWidt, iHeig);
+    dia->setMaximumSize(iWidt, iHeig);
+    dia->setGeometry(iLefx, iTopy, iWidt, iHeig);
+    dia->setStyleSheet(
+        "QDialog {font:normal 11px " + gSystFontFami
+        + ";background-color:#33ff33;color:#000000;border:none;}"
+          "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
+          "font:11px normal courier new;}"
+          "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
+          "QPushButton {font:normal 11px "
+        + gSystFontFami
+        + ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
+          "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
+          "text-align:left;padding-left:2px;}"
+          "QPushButton:hover {border-color:#cccccc;}");
+
+    const QString sOldx = fEditCell(griText, iRows, iColu);
+    ediLine = new QLineEdit(dia);
+    ediLine->setFont(gGridFont);
+    ediLine->setEchoMode(QLineEdit::Normal);
+    ediLine->setText(sOldx);
+    ediLine->setGeometry(10, 10, iLineWidt, iLineHeig);
+    ediLine->setFocus();
+    connect(ediLine, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
+
+    auto button = [&](const char *pPict, const char *pKey, int y) {
+        auto *b = new QPushButton(QIcon(pPict), fL(pKey), dia);
+        b->setIconSize(QSize(16, 16));
+        b->resize(70, 20);
+        b->move(iLineWidt + 15, y);
+        // Return belongs to the line edit: no button takes it as well.
+        b->setAutoDefault(false);
+        return b;
+    };
+    butEditSave = button(":/Imag/Kelvo_okok.png", "butEditSave", 10);
+    butEditCanc = button(":/Imag/Kelvo_canc.png", "butEditCanc", 35);
+    connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
+    connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+
+    gGridEditSave = false;
+    dia->exec(); // Escape rejects it: a cancel
+
+    // Typed, even back to the text it had: an edit.
+    const bool bEdit = gGridEditSave && ediLine->isModified();
+    // A cell holds one line: line breaks pasted in would split the title in
+    // the saved file (and the log's line); each run of them is one space.
+    const QString sNewx = ediLine->text().replace(QRegularExpression("[\\r\\n]+"), " ");
+    delete dia;
+    ediLine = nullptr;
+    butEditSave = butEditCanc = nullptr;
+
+    QTableWidgetItem *cell = griText->item(iRows, iColu);
+    if (bEdit && cell) {
+        const bool bAir = fGridEditAir(iRows);
+        const QString sMark = fEditCell(griText, iRows, 0);
+        gGridSave = true;
+        cell->setText(sNewx);
+        fGridEditMark(iRows, "E");
+        fGridEditMemo(iRows, iColu, sOldx, sMark);
+        fGridSaveIcon();
+        // The audience sees the correction at once, before the grid repaints;
+        // between two titles the display stays empty, and the next step
+        // shows the corrected title.
+        if (bAir) {
+            fGridRows(iRows);
+            fRowsTextShow();
+        }
+    }
+    fGridFocus();
+}
+
+void winMain::fGridEditSave()
+{
+    gGridEditSave = true;
+    if (diaEdit)
+        diaEdit->close();
+}
+
+void winMain::fGridEditCanc()
+{
+    gGridEditSave = false;
+    if (diaEdit)
+        diaEdit->close();
+}
+
+// ---------------------------------------------------------------- history
+
+void winMain::fGridEditMemo(int iRows, int iColu, const QString &sOldx, const QString &sMark)
+{
+    objEdit.record({iRows, iColu, iRows, sOldx, fEditCell(griText, iRows, iColu), sMark});
+    gGridModi = objEdit.count();
+}
+
+void winMain::fGridUndo()
+{
+    if (!gGridEdit || objEdit.isEmpty() || !griText)
+        return;
+    EditEntry e;
+    objEdit.undo(&e);
+    gGridModi = objEdit.count();
+    const bool bAir = fGridEditAir(e.row);
+    if (QTableWidgetItem *cell = griText->item(e.row, e.column))
+        cell->setText(e.oldText);
+    // The row's mark as it was before this edit: an earlier edit of the
+    // row still stands (and is logged), a flag comes back.
+    fGridEditMark(e.row, e.mark);
+    if (gGridModi == 0)
+        gGridSave = false;
+    fGridSaveIcon();
+    // What the audience sees follows the grid back.
+    if (bAir) {
+        fGridRows(e.row);
+        fRowsTextShow();
+    }
+}
+
+void winMain::fGridEditZero()
+{
+    objEdit.clear();
+    gGridModi = 0;
+    gGridSave = false;
+    fGridSaveIcon();
+}
+
+void winMain::fGridEditMark(int iRows, const QString &sMark)
+{
+    if (!griText || iRows < 0 || iRows >= griText->rowCount())
+        return;
+    if (sMark != "E" && sMark != "I") {
+        fGridItemSetx(QString(), iRows, 0);
+        return;
+    }
+    if (!griText->item(iRows, 0))
+        fGridItemSetx(QString(), iRows, 0);
+    QTableWidgetItem *item = griText->item(iRows, 0);
+    item->setIcon(QIcon(sMark == "E" ? kMarkEdit : kMarkFlag));
+    item->setText(sMark);
+}
+
+// The display holds row iRows's lines as the current row gave them.
+bool winMain::fGridEditAir(int iRows) const
+{
+    if (!griText || iRows != griText->currentRow())
+        return false;
+    const QStringList sLine = fGridRowsText(iRows);
+    if (sLine != QStringList{objRow1.text, objRow2.text, objRow3.text, objRow4.text})
+        return false;
+    // An empty title and the blank between two titles look alike: playback
+    // tells them apart.
+    for (const QString &s : sLine)
+        if (!s.isEmpty())
+            return true;
+    return gManu ? !gShow : iRows == gRows;
+}
+
+// ---------------------------------------------------------------- icons and questions
+
+void winMain::fGridSaveIcon()
+{
+    if (!diaGrid)
+        return;
+    const bool bNone = gGridModi <= 0;
+    fEditIcon(butGridSave, bNone ? ":/Imag/Kelvo_save_disa.png" : ":/Imag/Kelvo_save_enab.png");
+    fEditIcon(butGridUndo, bNone ? ":/Imag/Kelvo_undo_disa.png" : ":/Imag/Kelvo_undo_enab.png");
+}
+
+void winMain::fGridModi()
+{
+    // Asked once: the save picker may be open already.
+    if (!gGridSave || gSaveDial)
+        return;
+    if (fWindMess(fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
+        fGridSave();
+}
+
+void winMain::fGridEditEnab()
+{
+    gGridEdit = true;
+    fEditIcon(butGridEdit, ":/Imag/Kelvo_edit_enab.png");
+    fEditIcon(butGridFind, ":/Imag/Kelvo_find_enab.png");
+    fEditIcon(butGridGoto, ":/Imag/Kelvo_goto_enab.png");
+    fEditIcon(butGridInfo, ":/Imag/Kelvo_info_enab.png");
+    fEditIcon(butHelp, ":/Imag/Kelvo_help_enab.png");
+}
+
+void winMain::fGridEditDisa()
+{
+    gGridEdit = false;
+    fEditIcon(butGridEdit, ":/Imag/Kelvo_edit_disa.png");
+    fEditIcon(butGridFind, ":/Imag/Kelvo_find_disa.png");
+    fEditIcon(butGridGoto, ":/Imag/Kelvo_goto_disa.png");
+    fEditIcon(butGridInfo, ":/Imag/Kelvo_info_disa.png");
+    fEditIcon(butHelp, ":/Imag/Kelvo_help_disa.png");
+}

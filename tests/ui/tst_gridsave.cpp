@@ -1,0 +1,236 @@
+// Edits not yet saved: the question before quitting and before opening
+// another file, and saving the edited titles through the program's own
+// picker, over an existing file, and to a place that cannot be written.
+#include "kelvo_uiedit.h"
+#include "Kelvo_diaSkin.h"
+
+#include <QPushButton>
+
+using namespace kelvotest;
+
+class tst_gridsave : public QObject, public EditRig
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fStart(); }
+    void cleanup() { fEnd(); }
+    void quitAsks_data();
+    void quitAsks();
+    void quitAgainWhileSaving();
+    void openAsks();
+    void saveSubRip();
+    void saveLatin1AsUtf8();
+    void saveOverExisting();
+    void saveUnwritable();
+};
+
+void tst_gridsave::quitAsks_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("No: the quit dialog next") << false;
+    QTest::newRow("Yes: saved, then the quit dialog") << true;
+}
+
+void tst_gridsave::quitAsks()
+{
+    QFETCH(bool, save);
+    fLoad(fWrite("quit.txt", fText()));
+    fEdit(7, 4, "Hello");
+    const QString out = dir.path() + "/quit-saved.txt";
+    QFile::remove(out);
+    if (save)
+        fOnSave(out);
+    QStringList order;
+    Boxes answer(save ? "Yes" : "No");
+    // The quit dialog, once it comes, is cancelled.
+    QTimer *poll = fPoll();
+    connect(poll, &QTimer::timeout, [&]() {
+        if (w->diaExit && w->diaExit->isVisible()) {
+            order << "quit dialog";
+            poll->stop();
+            w->butExitCanc->click();
+        }
+    });
+    poll->start();
+    w->fWindExitDial();
+    QCOMPARE(answer.texts, QStringList{"The title file has been edited.|Save changes?"});
+    QCOMPARE(order, QStringList{"quit dialog"});
+    QVERIFY(!w->gExitDial);
+    QCOMPARE(w->gGridSave, !save);
+    QCOMPARE(QFile::exists(out), save);
+    if (save)
+        QVERIFY(fRead(out).contains("Seven\\Hello\n"));
+}
+
+void tst_gridsave::quitAgainWhileSaving()
+{
+    // Ctrl+Q while the save picker of the quit question is open cancels the
+    // quit, as Ctrl+Q twice does; the picker closed with Escape saves nothing.
+    fLoad(fWrite("again.txt", fText()));
+    fEdit(7, 4, "Hello");
+    bool bQuitDialog = false;
+    QTimer *poll = fPoll();
+    connect(poll, &QTimer::timeout, [&]() {
+        if (w->diaExit && w->diaExit->isVisible()) {
+            bQuitDialog = true;
+            w->butExitCanc->click();
+        }
+        diaFileSkin *pick = nullptr;
+        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
+            if (p->isVisible())
+                pick = p;
+        if (!pick || !w->gExitDial)
+            return;
+        QTest::keyClick(pick, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(pick, Qt::Key_Escape);
+    });
+    poll->start();
+    Boxes yes("Yes");
+    w->fWindExitDial();
+    QCOMPARE(yes.texts.size(), 1);
+    QVERIFY(!bQuitDialog);
+    QVERIFY(!w->gExitDial);
+    QVERIFY(!w->gSaveDial);
+    QVERIFY(w->gGridSave);
+}
+
+void tst_gridsave::openAsks()
+{
+    fLoad(fWrite("open.txt", fText()));
+    fEdit(7, 4, "Hello");
+    {
+        Boxes no("No");
+        w->fFileDial();
+        // Only the save question: the close question is not asked too.
+        QCOMPARE(no.texts, QStringList{"The title file has been edited.|Save changes?"});
+    }
+    QVERIFY(w->gFileDial);
+    QTRY_VERIFY(w->diaFile && w->diaFile->isVisible());
+    w->fFileDial(); // closed again, nothing read
+    QVERIFY(!w->gFileDial);
+    QCOMPARE(fCell(7, 4), QString("Hello"));
+    QVERIFY(w->gGridSave);
+}
+
+void tst_gridsave::saveSubRip()
+{
+    // Numbered from 10: saved numbered from 1, as SubRip whatever the
+    // name's extension, and read again it gives the same grid.
+    fLoad(fWrite("ten.srt", fSrt(3, 10)));
+    fEdit(2, 3, "Deux");
+    fEdit(3, 2, "00:00:03,900");
+    const QString out = dir.path() + "/ten-saved.txt";
+    QString title, name, folder, filter;
+    fOnSave(out, [&](diaFileSkin *pick) {
+        title = pick->labTitl->text();
+        name = pick->diaFile->findChild<QLineEdit *>("fileNameEdit")->text();
+        folder = pick->diaFile->directory().absolutePath();
+        filter = pick->diaFile->nameFilters().join(';');
+    });
+    w->fGridSave();
+    QCOMPARE(title, QString("Save title file"));
+    QCOMPARE(name, QString("ten.srt"));
+    QCOMPARE(folder, QFileInfo(dir.path()).absoluteFilePath());
+    QCOMPARE(filter, QString("Supported (*.srt *.txt)"));
+    QCOMPARE(fRead(out), QByteArray("1\n00:00:01,000 --> 00:00:01,800\nTitle 1\nSecond 1\n\n"
+                                    "2\n00:00:02,000 --> 00:00:02,800\nDeux\nSecond 2\n\n"
+                                    "3\n00:00:03,000 --> 00:00:03,900\nTitle 3\nSecond 3\n\n"));
+    QVERIFY(!w->gGridSave);
+    QVERIFY(!w->gSaveDial);
+    QCOMPARE(w->winFram->focusWidget(), static_cast<QWidget *>(w->griText));
+    // The icons follow the history, which the save leaves as it is.
+    QCOMPARE(w->gGridModi, 2);
+    QVERIFY(fIconIs(w->butGridSave, ":/Imag/Kelvo_save_enab.png"));
+    {
+        // Nothing more to save until the next edit.
+        Boxes boxes;
+        w->fGridSave();
+        QVERIFY(!w->gSaveDial);
+    }
+
+    const QStringList grid = fGridTexts();
+    const QString copy = dir.path() + "/ten-copy.srt";
+    QVERIFY(QFile::copy(out, copy));
+    fLoad(copy);
+    QCOMPARE(fGridTexts(), grid);
+    QVERIFY(w->gFileErro.isEmpty());
+}
+
+void tst_gridsave::saveLatin1AsUtf8()
+{
+    fLoad(QStringLiteral(KELVO_TEST_DATA "/txt_cafe_latin1.txt"));
+    fEdit(3, 3, "Naive");
+    const QString out = dir.path() + "/cafe-saved.txt";
+    fOnSave(out);
+    w->fGridSave();
+    QCOMPARE(fRead(out), QString::fromUtf8("café\\crème brûlée\n<i>Déjà vu</i>\nNaive\n").toUtf8());
+}
+
+void tst_gridsave::saveOverExisting()
+{
+    // The program's own question before a file is replaced; No leaves it
+    // and the picker open, Yes replaces it. Over the loaded file itself too.
+    const QString path = fWrite("over.txt", fText(3));
+    fLoad(path);
+    fEdit(2, 3, "Two");
+    QStringList asked;
+    bool bStayed = false, bKept = false;
+    QTimer *poll = fPoll();
+    connect(poll, &QTimer::timeout, [&]() {
+        diaFileSkin *pick = nullptr;
+        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
+            if (p->isVisible())
+                pick = p;
+        if (!pick)
+            return;
+        poll->stop();
+        QPushButton *ok = nullptr;
+        for (QDialogButtonBox *box : pick->diaFile->findChildren<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    ok = qobject_cast<QPushButton *>(b);
+        // The loaded file's name is typed in already.
+        {
+            Boxes no("No");
+            ok->click();
+            asked << no.texts;
+        }
+        bStayed = pick->isVisible();
+        bKept = fRead(path) == fText(3);
+        Boxes yes("Yes");
+        ok->click();
+        asked << yes.texts;
+    });
+    poll->start();
+    w->fGridSave();
+    QCOMPARE(asked, QStringList({"This file exists already.|Replace it?|" + path,
+                                 "This file exists already.|Replace it?|" + path}));
+    QVERIFY(bStayed);
+    QVERIFY(bKept);
+    QCOMPARE(fRead(path), QByteArray("Title 1\\Second 1\nTwo\\Second 2\nTitle 3\\Second 3\n"));
+    QVERIFY(!w->gGridSave);
+}
+
+void tst_gridsave::saveUnwritable()
+{
+    fLoad(fWrite("stuck.txt", fText()));
+    fEdit(7, 4, "Hello");
+    const QString out = dir.path() + "/gone/stuck.txt";
+    const QStringList grid = fGridTexts();
+    fOnSave(out);
+    Boxes boxes;
+    w->fGridSave();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith("Can't write title file:|" + out + "|"),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(boxes.texts.first().size() > QString("Can't write title file:|" + out + "|").size());
+    QVERIFY(!QFile::exists(out));
+    // Still unsaved: asked again before quitting or opening; nothing else changed.
+    QVERIFY(w->gGridSave);
+    QCOMPARE(w->gGridModi, 1);
+    QCOMPARE(fGridTexts(), grid);
+    QCOMPARE(fCell(7, 0), QString("E"));
+}
+
+KELVO_UI_TEST_MAIN(tst_gridsave)
+#include "tst_gridsave.moc"
