@@ -37,7 +37,20 @@ void fEditIcon(QAbstractButton *pButt, const char *pPict)
 
 void winMain::fGridEditButt()
 {
-    fGridEdit(griText ? griText->currentRow() : -1, griText ? griText->currentColumn() : -1);
+    if (!griText) {
+        fGridEdit(-1, -1);
+        return;
+    }
+    // A step leaves the current cell in the time column, which a text file
+    // does not show: the operator means the title, its first line shown.
+    int iColu = griText->currentColumn();
+    if (iColu > 0 && (griText->isColumnHidden(iColu) || griText->columnWidth(iColu) <= 0))
+        for (int c = 3; c < griText->columnCount(); ++c)
+            if (!griText->isColumnHidden(c) && griText->columnWidth(c) > 0) {
+                iColu = c;
+                break;
+            }
+    fGridEdit(griText->currentRow(), iColu);
 }
 
 void winMain::fGridEdit(int iRows, int iColu)

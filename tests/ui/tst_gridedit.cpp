@@ -20,6 +20,7 @@ private slots:
     void dialogLayout_data();
     void dialogLayout();
     void editShowsAtOnce();
+    void stepThenEditTakesTheTitle();
     void editBetweenTitlesWaits();
     void confirmKinds_data();
     void confirmKinds();
@@ -130,7 +131,12 @@ void tst_gridedit::dialogLayout()
         green = dia->grab().toImage().pixelColor(iLine + 12, 50);
         QTest::keyClick(line, Qt::Key_Escape);
     });
-    QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
+    // Ctrl+E on a column without width edits the first line instead; the
+    // column itself is still edited as any other when asked for.
+    if (!srt && column == 1)
+        w->fGridEdit(7, 1);
+    else
+        QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(bSeen);
     QCOMPARE(size, QSize(iLine + 95, 65));
     QCOMPARE(mini, size);
@@ -188,6 +194,30 @@ void tst_gridedit::editShowsAtOnce()
     QCOMPARE(fCell(7, 0), QString());
     QCOMPARE(w->objRow2.text, QString("Helo"));
     QCOMPARE(w->texRow2->pixmap().toImage(), before);
+}
+
+// Stepped to, a text file's title has its current cell in the time column,
+// which has no width there: Ctrl+E edits the first line, which is shown.
+void tst_gridedit::stepThenEditTakesTheTitle()
+{
+    fLoad(fWrite("stepped.txt", fText()));
+    for (int i = 0; i < 13; ++i)
+        w->fButtNext();
+    QCOMPARE(w->griText->currentRow(), 7);
+    QCOMPARE(w->griText->columnWidth(w->griText->currentColumn()), 0);
+    QString sSeen;
+    fOnEdit([&sSeen](QDialog *, QLineEdit *edit) {
+        sSeen = edit->text();
+        edit->selectAll();
+        QTest::keyClicks(edit, "Seven!");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!w->diaEdit);
+    QCOMPARE(sSeen, QString("Seven"));
+    QCOMPARE(fCell(7, 3), QString("Seven!"));
+    QCOMPARE(w->objRow1.text, QString("Seven!"));
+    QCOMPARE(w->objEdit.entries().first().column, 3);
 }
 
 void tst_gridedit::editBetweenTitlesWaits()
