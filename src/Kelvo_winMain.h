@@ -95,14 +95,15 @@ struct objRows
 // The application: the fullscreen background and the holder of all state.
 // An operation f<Area><Verb> lives in Kelvo_winMain_<Area>.cpp, and its state
 // in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
-// in _Conf and so on. Where an area has more than one file, the next word
-// picks it: fFileReadSrtx in _FileSrtx, fFileLogx in _FileLogx, fFileInfo... in
-// _FileInfo; fRowsFram...,
-// fRowsLoc... and fRowsStat... in _RowsLoca, fRowsText..., fRowsClear and
-// fRowsShow... in _RowsDraw, the style commands and display-wide setters in
-// _RowsStyl, the other fRows... in _Rows; fAuto... in _AutoTime; fGridRows...
-// in _GridRows; fGridColo... and fGridFont... in _GridLook;
-// fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
+// in _Conf, fHelp... in _Help, fTest... in _Test and so on. Where an area has
+// more than one file, the next word picks it: fFileReadSrtx in _FileSrtx,
+// fFileLogx in _FileLogx, fFileInfo... in _FileInfo, fFileWrit... in
+// _FileWrit; fRowsFram..., fRowsLoc... and fRowsStat... in _RowsLoca,
+// fRowsText..., fRowsClear and fRowsShow... in _RowsDraw, the style commands
+// and display-wide setters in _RowsStyl, the other fRows... in _Rows;
+// fAuto... in _AutoTime; fGridRows... in _GridRows, fGridEdit... in
+// _GridEdit, fGridFind... in _GridFind, fGridColo... and fGridFont... in
+// _GridLook; fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
 // fSettSave..., fSett...Dial, fSettLoad and fSettBase in _SettSave. The few
 // that do not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
@@ -115,9 +116,9 @@ struct objRows
 //   fGridNext, fGridChan, fGridClic, fClearGrid   _GridRows (the rows on air)
 //   fGridMarkRows               _GridFlag (flags)
 //   fGridGoto                   _GridFind (go to and find)
-//   fClearAll                   _Conf (clears the working state for a new file)
-//   fGridEdit..., fGridUndo, fGridSaveIcon, fGridModi   _GridEdit (editing and undo)
-//   fFileWrit..., fGridSave     _FileWrit (the edited titles saved)
+//   fGridUndo, fGridSaveIcon, fGridModi   _GridEdit (editing and undo)
+//   fGridSave                   _FileWrit (the edited titles saved)
+//   fClearAll, fClearPick       _Conf (the working state cleared for a new file)
 //   fL, fLAll                   _Lang
 class winMain : public QWidget
 {
@@ -687,6 +688,7 @@ public:
     // ------------------------------------------------------------ settings files (Kelvo_winMain_Conf.cpp)
 public:
     void fClearAll();
+    void fClearPick(); // closes every open picker
     void fConfRead();      // reads the file of kind gConf: 0 default, 1 general, 2 the title file's
     void fConfConf(const QString &pVari, const QString &pValu); // applies one key
     void fConfSprd();      // makes the values read visible

@@ -21,6 +21,22 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+// Every picker that is open closes with its flag.
+void winMain::fClearPick()
+{
+    auto shut = [](bool &bOpen, QWidget *pick) {
+        bOpen = false;
+        if (pick)
+            pick->close();
+    };
+    shut(gFontDial, diaFont);
+    shut(gBackDial, diaColoBack);
+    shut(gColoDial, diaColoText);
+    shut(gOutlDial, diaColoOutl);
+    shut(gWindDial, diaColoWind);
+    shut(gGridDial, diaFontGrid);
+}
+
 // Clears the working state before a new title file is opened, without asking.
 void winMain::fClearAll()
 {
@@ -35,19 +51,7 @@ void winMain::fClearAll()
     fFileInfoShut();
     diaGrid->fRePosi();
     fGridEditEnab();
-
-    // Every picker that is open closes with its flag.
-    auto shut = [](bool &bOpen, QWidget *pick) {
-        bOpen = false;
-        if (pick)
-            pick->close();
-    };
-    shut(gFontDial, diaFont);
-    shut(gBackDial, diaColoBack);
-    shut(gColoDial, diaColoText);
-    shut(gOutlDial, diaColoOutl);
-    shut(gWindDial, diaColoWind);
-    shut(gGridDial, diaFontGrid);
+    fClearPick();
     fHelpShut();
 
     gPlay = false;

@@ -156,9 +156,11 @@ void winMain::fClearGrid()
     fWindLogoHide();
     fRowsShow(1);
     fRowsClear();
-    fHelpShut();
-    fFileInfoShut();
+    fSettClos();
     fGridEditEnab();
+    fFileInfoShut();
+    fHelpShut();
+    fClearPick();
 
     gPlay = false;
     gInit = false;

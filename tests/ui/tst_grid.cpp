@@ -4,6 +4,7 @@
 // clear command and the keys the table passes on.
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_pickSkin.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
@@ -752,6 +753,11 @@ void tst_grid::clearCommand()
     QVERIFY(w->gPlay);
     QCOMPARE(w->labTime->text(), QString("00:01:02"));
 
+    // The settings window and a picker are open: the clear command closes them.
+    w->gSett = true;
+    w->fSettShow();
+    w->fWindBackDial();
+    QVERIFY(w->gSettShow && w->gWindDial);
     bool seen = false;
     QString text;
     kelvotest::fAnswerModal("Yes", nullptr, [&](QWidget *box) {
@@ -770,6 +776,9 @@ void tst_grid::clearCommand()
     QCOMPARE(w->labTime->text(), QString("00:00:00"));
     QCOMPARE(w->labJump->text(), QString(""));
     QCOMPARE(w->objRow1.text, QString(""));
+    QVERIFY(!w->gSettShow);
+    QVERIFY(!w->gWindDial);
+    QTRY_VERIFY(!w->diaColoWind || !w->diaColoWind->isVisible());
     // The file is not unloaded.
     QCOMPARE(t->rowCount(), 7);
     QCOMPARE(t->item(3, 3)->text(), QString("title 3 line 1"));
