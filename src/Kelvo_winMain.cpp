@@ -118,6 +118,7 @@ winMain::winMain() : QWidget(nullptr)
 
     fWindLogo();
     fConfRead(); // the default settings: gConf is 0
+    fWindScrnWatch();
 }
 
 winMain::~winMain()

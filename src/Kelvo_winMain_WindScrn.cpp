@@ -1,0 +1,301 @@
+// The screen changing under a running show: a projector plugged in or out,
+// or switched to another mode. Everything is laid out again on the screen as
+// it is now: what still fits stays where it was, what does not is brought
+// back onto it, and nothing loaded, edited or set is lost. The title on air
+// stays on air, painted again at the display's new width.
+#include "Kelvo_winMain.h"
+
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
+#include "Kelvo_diaSkin.h"
+#include "Kelvo_menuSkin.h"
+#include "Kelvo_pickSkin.h"
+#include "Kelvo_rowSkin.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include <climits>
+
+namespace {
+// Where a part goes along one axis when the screen's length changes: one
+// centred on the screen stays centred, one on its far edge (right or bottom,
+// or a pixel short of it, as the bar sits) stays on that edge, any other
+// keeps its place; then it is kept wholly on the screen.
+int fScrnAxis(int iPos, int iOldSize, int iNewSize, int iOldLen, int iNewLen)
+{
+    const int iGap = iOldLen - iPos - iOldSize;
+    int iNew = iPos;
+    if (qAbs(iPos + iOldSize / 2 - iOldLen / 2) <= 1)
+        iNew = (iNewLen - iNewSize) / 2;
+    else if (iGap >= 0 && iGap <= 1)
+        iNew = iNewLen - iNewSize - iGap;
+    return qBound(0, iNew, qMax(0, iNewLen - iNewSize));
+}
+
+// A width that a narrower screen may have cut. iWant is the width asked for
+// (INT_MAX: as wide as the screen allows), iFitd the width it was given; a
+// width that was changed since is the new wish. So a projector switched to
+// a small mode and back gives the operator's width back.
+int fScrnWidt(int iNow, int iOldMax, int iNewMax, int &iWant, int &iFitd)
+{
+    if (iNow != iFitd)
+        iWant = iNow >= iOldMax ? INT_MAX : iNow;
+    iFitd = qMin(iWant, iNewMax);
+    return iFitd;
+}
+
+// The screen's edges a part keeps its drags within.
+template <class T> void fScrnEdge(T *pPart, int iW, int iH)
+{
+    pPart->iPr = iW - 1;
+    pPart->iPb = iH - 1;
+    pPart->iPm = iH / 2;
+}
+} // namespace
+
+void winMain::fWindScrnWatch()
+{
+    for (const QMetaObject::Connection &c : std::as_const(lisWindScrn))
+        disconnect(c);
+    lisWindScrn.clear();
+    // The program covers the whole desktop: any screen's change may change it.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        lisWindScrn << connect(screen, &QScreen::geometryChanged, this, &winMain::fWindScrnChan);
+        lisWindScrn << connect(screen, &QScreen::availableGeometryChanged, this,
+                               &winMain::fWindScrnChan);
+        lisWindScrn << connect(screen, &QScreen::virtualGeometryChanged, this,
+                               &winMain::fWindScrnChan);
+    }
+    auto *app = static_cast<QGuiApplication *>(QCoreApplication::instance());
+    lisWindScrn << connect(app, &QGuiApplication::screenAdded, this, &winMain::fWindScrnChan);
+    lisWindScrn << connect(app, &QGuiApplication::screenRemoved, this, &winMain::fWindScrnChan);
+    lisWindScrn << connect(app, &QGuiApplication::primaryScreenChanged, this,
+                           &winMain::fWindScrnChan);
+}
+
+void winMain::fWindScrnChan()
+{
+    // A mode switch reports the geometry, the free area and the desktop one
+    // after another; the layout is done once they are all in.
+    if (gWindScrnPend)
+        return;
+    gWindScrnPend = true;
+    QTimer::singleShot(0, this, [this]() {
+        gWindScrnPend = false;
+        fWindScrnWatch();
+        fWindScrn();
+    });
+}
+
+QSize winMain::fWindScrnDesk() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect desk = screen->virtualGeometry();
+    int iH = desk.height();
+    if (diaSett && diaSett->radTaskShow && diaSett->radTaskShow->isChecked())
+        iH = screen->availableGeometry().height();
+    return {desk.width(), iH};
+}
+
+void winMain::fWindScrn()
+{
+    if (!winWind || !fraMenu)
+        return;
+    const QSize desk = fWindScrnDesk();
+    if (desk.isEmpty() || (desk.width() == objWind.widt && desk.height() == objWind.heig))
+        return;
+    const int iOldW = objWind.widt;
+    const int iOldH = objWind.heig;
+    const QRect oldBar = fraMenu->frameGeometry();
+
+    objWind.widt = desk.width();
+    objWind.heig = desk.height();
+    objWind.midW = objWind.widt / 2;
+    objWind.midH = objWind.heig / 2;
+    objWind.basW = objWind.widt - 2;
+    objWind.basH = objWind.heig - 2;
+
+    fWindScrnBack();
+    fWindScrnRows(iOldW, iOldH);
+    fWindScrnMenu(iOldW, iOldH);
+    fWindScrnDial(iOldW, iOldH, oldBar);
+    fRowsStat();
+}
+
+void winMain::fWindScrnBack()
+{
+    const int iW = objWind.widt;
+    const int iH = objWind.heig;
+
+    // The display's width is bounded by the screen; a width at the old
+    // screen's bound follows the new one, a narrower one is kept if it fits.
+    const int iOldBasW = objRowsWidt.maxi;
+    objRowsWidt.maxi = objWind.basW;
+    objRowsWidt.val0 = objWind.basW;
+    objRowsWidt.valu = objRowsWidt.valu >= iOldBasW ? objWind.basW
+                                                    : qMin(objRowsWidt.valu, objWind.basW);
+    if (diaSett && diaSett->spiRowsDimH) {
+        const QSignalBlocker block(diaSett->spiRowsDimH);
+        diaSett->spiRowsDimH->setRange(objRowsWidt.mini, objRowsWidt.maxi);
+    }
+
+    // The background covers the new screen.
+    if (minimumSize() == maximumSize())
+        setFixedSize(iW, iH); // the taskbar choice fixed the size
+    setGeometry(0, 0, iW, iH);
+    winFram->setGeometry(0, 0, iW, iH);
+    winWind->setGeometry(0, 0, iW, iH);
+    if (labLogo)
+        labLogo->move((iW - labLogo->width()) / 2, (iH - labLogo->height()) / 2);
+
+    if (fraRows)
+        fScrnEdge(fraRows, iW, iH);
+    fScrnEdge(fraMenu, iW, iH);
+    if (diaGrid)
+        fScrnEdge(diaGrid, iW, iH);
+}
+
+void winMain::fWindScrnRows(int iOldW, int iOldH)
+{
+    rowSkin *F = fraRows;
+    if (!F)
+        return;
+    const int iOldFram = F->iW;
+    const int iNewFram =
+        fScrnWidt(F->iW, iOldW - 2, objWind.basW, gWindScrnRowsWant, gWindScrnRowsFitd);
+    // Lines as wide as the frame stay so; none is wider than the frame.
+    for (int k = 0; k <= 4; ++k) {
+        objRows &R = fRowsObj(k);
+        if (R.widt == iOldFram)
+            R.widt = iNewFram;
+        R.widt = qMin(R.widt, k == 0 ? objWind.basW : iNewFram);
+    }
+    F->iX = fScrnAxis(F->iX, iOldFram, iNewFram, iOldW, objWind.widt);
+    F->iY = fScrnAxis(F->iY, F->iH, F->iH, iOldH, objWind.heig);
+    F->iW = iNewFram;
+    // Under the default settings the frame is placed by its centre.
+    gRowsHcen = F->iX + F->iW / 2;
+    gRowsVcen = F->iY + F->iH / 2;
+    fRowsAdapt(); // placed, and every line painted again at its width
+}
+
+void winMain::fWindScrnMenu(int iOldW, int iOldH)
+{
+    menuSkin *B = fraMenu;
+    diaGridSkin *G = diaGrid;
+    const QRect screen(0, 0, objWind.widt, objWind.heig);
+    if (G) {
+        const int iNewW =
+            fScrnWidt(G->iW, iOldW - 2, objWind.basW, gWindScrnGridWant, gWindScrnGridFitd);
+        if (iNewW > G->maximumWidth())
+            G->setMaximumWidth(iNewW);
+        if (iNewW != G->iW && iNewW >= G->minimumWidth()) {
+            // A hidden window does not take the bar along.
+            const bool link = G->bLink;
+            G->bLink = link && gGridShow;
+            G->fGridSizeHori(false, G->frameGeometry().x() + iNewW);
+            G->bLink = link;
+        }
+        G->setMaximumWidth(objWind.basW);
+    }
+
+    if (G && gGridShow && G->bLink) {
+        // The linked pair moves as one: the bar stays on the window's outer side.
+        const QRect grid = G->frameGeometry();
+        const QRect pair = grid.united(B->frameGeometry());
+        const int iX = fScrnAxis(pair.x(), pair.width(), pair.width(), iOldW, objWind.widt);
+        const int iY = fScrnAxis(pair.y(), pair.height(), pair.height(), iOldH, objWind.heig);
+        G->move(grid.x() + iX - pair.x(), grid.y() + iY - pair.y());
+        G->fMenuMove();
+        if (!screen.contains(B->frameGeometry())) {
+            // The bar went to the other side of the window and off the screen:
+            // the bar onto the screen, the window beside it.
+            fWindFit(B->iX, B->iY, B->iW, B->iH);
+            B->move(B->iX, B->iY);
+            G->fRePosi();
+            G->fMenuMove();
+        }
+        return;
+    }
+
+    B->iX = fScrnAxis(B->iX, B->iW, B->iW, iOldW, objWind.widt);
+    B->iY = fScrnAxis(B->iY, B->iH, B->iH, iOldH, objWind.heig);
+    B->move(B->iX, B->iY);
+    if (G) {
+        // Not linked, or hidden until a file is loaded: on its own, the bar
+        // left where it is.
+        const QRect grid = G->frameGeometry();
+        const bool link = G->bLink;
+        G->bLink = false;
+        G->move(fScrnAxis(grid.x(), grid.width(), grid.width(), iOldW, objWind.widt),
+                fScrnAxis(grid.y(), grid.height(), grid.height(), iOldH, objWind.heig));
+        G->iX = G->x();
+        G->iY = G->y();
+        G->bLink = link;
+    }
+}
+
+void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
+{
+    const int iW = objWind.widt;
+    const int iH = objWind.heig;
+    // The windows on the background, and the windows of their own (the quit
+    // and settings-choice dialogs, message boxes) wherever they belong.
+    QList<QWidget *> lisDial;
+    for (QObject *child : winWind->children())
+        if (child->isWidgetType())
+            lisDial << static_cast<QWidget *>(child);
+    const QList<QWidget *> tops = QApplication::topLevelWidgets();
+    for (QWidget *top : tops)
+        if (!lisDial.contains(top))
+            lisDial << top;
+
+    const QRect bar = fraMenu->frameGeometry();
+    for (QWidget *w : std::as_const(lisDial)) {
+        if (w == this || w == winFram || w == fraRows || w == fraMenu || w == diaGrid ||
+            w == labLogo || w == butRowsCent || w == fraTestRows)
+            continue;
+        if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (auto *s = dynamic_cast<skinFrame<QFrame> *>(w))
+            fScrnEdge(s, iW, iH);
+        else if (auto *d = dynamic_cast<skinFrame<QDialog> *>(w))
+            fScrnEdge(d, iW, iH);
+        else if (auto *p = qobject_cast<pickSkin *>(w))
+            fScrnEdge(p, iW, iH);
+        if (!w->isVisible())
+            continue;
+
+        const QRect r = w->frameGeometry();
+        int iX = 0;
+        int iY = 0;
+        if (r.bottom() + 1 == oldBar.top() || r.top() == oldBar.bottom() + 1) {
+            // Placed beside the bar: beside it still, on the side that faces
+            // the screen's middle.
+            iX = r.x() + bar.x() - oldBar.x();
+            iY = bar.top() > iH / 2 ? bar.top() - r.height() : bar.bottom() + 1;
+        } else {
+            iX = fScrnAxis(r.x(), r.width(), r.width(), iOldW, iW);
+            iY = fScrnAxis(r.y(), r.height(), r.height(), iOldH, iH);
+        }
+        fWindFit(iX, iY, r.width(), r.height());
+        if (QPoint(iX, iY) != r.topLeft())
+            w->move(iX, iY);
+        if (auto *z = qobject_cast<diaSizeSkin *>(w)) {
+            z->iX = iX;
+            z->iY = iY;
+        }
+    }
+}
