@@ -195,33 +195,38 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
 {
     menuSkin *B = fraMenu;
     diaGridSkin *G = diaGrid;
-    const QRect screen(0, 0, objWind.widt, objWind.heig);
+    const QRect oldBar = B->frameGeometry();
+    const QRect oldGrid = G ? G->frameGeometry() : QRect();
     if (G) {
+        // The window's width first, the bar left where it is for now.
         const int iNewW =
             fScrnWidt(G->iW, iOldW - 2, objWind.basW, gWindScrnGridWant, gWindScrnGridFitd);
         if (iNewW > G->maximumWidth())
             G->setMaximumWidth(iNewW);
         if (iNewW != G->iW && iNewW >= G->minimumWidth()) {
-            // A hidden window does not take the bar along.
             const bool link = G->bLink;
-            G->bLink = link && gGridShow;
-            G->fGridSizeHori(false, G->frameGeometry().x() + iNewW);
+            G->bLink = false;
+            G->fGridSizeHori(false, oldGrid.x() + iNewW);
             G->bLink = link;
         }
         G->setMaximumWidth(objWind.basW);
     }
 
     if (G && gGridShow && G->bLink) {
-        // The linked pair moves as one: the bar stays on the window's outer side.
+        // The linked pair moves as one, the bar on the window's outer side as
+        // it was, centred on the window.
         const QRect grid = G->frameGeometry();
-        const QRect pair = grid.united(B->frameGeometry());
-        const int iX = fScrnAxis(pair.x(), pair.width(), pair.width(), iOldW, objWind.widt);
-        const int iY = fScrnAxis(pair.y(), pair.height(), pair.height(), iOldH, objWind.heig);
-        G->move(grid.x() + iX - pair.x(), grid.y() + iY - pair.y());
+        const QRect oldPair = oldGrid.united(oldBar);
+        const bool bBelow = oldBar.top() >= oldGrid.bottom();
+        const int iPairW = qMax(grid.width(), oldBar.width());
+        const int iPairH = grid.height() + oldBar.height();
+        const int iX = fScrnAxis(oldPair.x(), oldPair.width(), iPairW, iOldW, objWind.widt);
+        const int iY = fScrnAxis(oldPair.y(), oldPair.height(), iPairH, iOldH, objWind.heig);
+        G->move(iX + (iPairW - grid.width()) / 2, bBelow ? iY : iY + oldBar.height());
         G->fMenuMove();
-        if (!screen.contains(B->frameGeometry())) {
-            // The bar went to the other side of the window and off the screen:
-            // the bar onto the screen, the window beside it.
+        if (!QRect(0, 0, objWind.widt, objWind.heig).contains(B->frameGeometry())) {
+            // The bar went to the window's other side and off the screen: the
+            // bar onto the screen, the window beside it.
             fWindFit(B->iX, B->iY, B->iW, B->iH);
             B->move(B->iX, B->iY);
             G->fRePosi();
@@ -239,8 +244,8 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
         const QRect grid = G->frameGeometry();
         const bool link = G->bLink;
         G->bLink = false;
-        G->move(fScrnAxis(grid.x(), grid.width(), grid.width(), iOldW, objWind.widt),
-                fScrnAxis(grid.y(), grid.height(), grid.height(), iOldH, objWind.heig));
+        G->move(fScrnAxis(oldGrid.x(), oldGrid.width(), grid.width(), iOldW, objWind.widt),
+                fScrnAxis(oldGrid.y(), oldGrid.height(), grid.height(), iOldH, objWind.heig));
         G->iX = G->x();
         G->iY = G->y();
         G->bLink = link;
