@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStringList>
@@ -208,6 +209,10 @@ public:
     int gWindScrnRowsFitd = -1;  // ... and the width it was given then
     int gWindScrnGridWant = 0;   // the same for the grid window
     int gWindScrnGridFitd = -1;
+    // Where each window of its own last stood on the screen in force: a
+    // window manager may move it before the program hears of a new screen.
+    QHash<QWidget *, QPair<QPointer<QWidget>, QRect>> hasWindScrn;
+    QObject *objWindScrn = nullptr; // records those places
 
     // ------------------------------------------------------------ keys (Kelvo_winMain_Keys.cpp)
 protected:

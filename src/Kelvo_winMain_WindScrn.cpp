@@ -53,6 +53,37 @@ int fScrnWidt(int iNow, int iOldMax, int iNewMax, int &iWant, int &iFitd)
     return iFitd;
 }
 
+// Records where the windows of their own (quit and settings-choice dialogs,
+// message boxes) stand, while the screen is the one the layout was made for.
+class fWindScrnSeen : public QObject
+{
+public:
+    explicit fWindScrnSeen(winMain *w) : QObject(w), m_w(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show &&
+            type != QEvent::Hide)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow() || w == m_w->winFram)
+            return false;
+        // Only the windows on show are laid out again.
+        if (type == QEvent::Hide)
+            m_w->hasWindScrn.remove(w);
+        else if (m_w->fWindScrnDesk() == QSize(m_w->objWind.widt, m_w->objWind.heig))
+            m_w->hasWindScrn.insert(w, {w, w->frameGeometry()});
+        return false;
+    }
+
+private:
+    winMain *m_w;
+};
+
 // The screen's edges a part keeps its drags within.
 template <class T> void fScrnEdge(T *pPart, int iW, int iH)
 {
@@ -60,10 +91,22 @@ template <class T> void fScrnEdge(T *pPart, int iW, int iH)
     pPart->iPb = iH - 1;
     pPart->iPm = iH / 2;
 }
+
+// The whole desktop, taskbar included: the edges of the display's, the grid
+// window's and the skinned windows' drags.
+QSize fScrnFull(const QSize &fallBack)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry().size() : fallBack;
+}
 } // namespace
 
 void winMain::fWindScrnWatch()
 {
+    if (!objWindScrn) {
+        objWindScrn = new fWindScrnSeen(this);
+        qApp->installEventFilter(objWindScrn);
+    }
     for (const QMetaObject::Connection &c : std::as_const(lisWindScrn))
         disconnect(c);
     lisWindScrn.clear();
@@ -160,11 +203,12 @@ void winMain::fWindScrnBack()
     if (labLogo)
         labLogo->move((iW - labLogo->width()) / 2, (iH - labLogo->height()) / 2);
 
+    const QSize full = fScrnFull({iW, iH});
     if (fraRows)
-        fScrnEdge(fraRows, iW, iH);
-    fScrnEdge(fraMenu, iW, iH);
+        fScrnEdge(fraRows, full.width(), full.height());
+    fScrnEdge(fraMenu, iW, iH); // the bar keeps to the background
     if (diaGrid)
-        fScrnEdge(diaGrid, iW, iH);
+        fScrnEdge(diaGrid, full.width(), full.height());
 }
 
 void winMain::fWindScrnRows(int iOldW, int iOldH)
@@ -268,6 +312,7 @@ void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
             lisDial << top;
 
     const QRect bar = fraMenu->frameGeometry();
+    const QSize full = fScrnFull({iW, iH});
     for (QWidget *w : std::as_const(lisDial)) {
         if (w == this || w == winFram || w == fraRows || w == fraMenu || w == diaGrid ||
             w == labLogo || w == butRowsCent || w == fraTestRows)
@@ -275,15 +320,19 @@ void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
         if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             continue;
         if (auto *s = dynamic_cast<skinFrame<QFrame> *>(w))
-            fScrnEdge(s, iW, iH);
+            fScrnEdge(s, full.width(), full.height());
         else if (auto *d = dynamic_cast<skinFrame<QDialog> *>(w))
-            fScrnEdge(d, iW, iH);
+            fScrnEdge(d, full.width(), full.height());
         else if (auto *p = qobject_cast<pickSkin *>(w))
-            fScrnEdge(p, iW, iH);
+            fScrnEdge(p, full.width(), full.height());
         if (!w->isVisible())
             continue;
 
-        const QRect r = w->frameGeometry();
+        // A window of its own is taken where it stood before the change.
+        QRect r = w->frameGeometry();
+        const auto seen = hasWindScrn.constFind(w);
+        if (w->isWindow() && seen != hasWindScrn.constEnd() && seen->first == w)
+            r = seen->second;
         int iX = 0;
         int iY = 0;
         if (r.bottom() + 1 == oldBar.top() || r.top() == oldBar.bottom() + 1) {
@@ -303,4 +352,9 @@ void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
             z->iY = iY;
         }
     }
+    // The places seen so far belong to the old screen; windows gone are forgotten.
+    hasWindScrn.clear();
+    for (QWidget *w : std::as_const(lisDial))
+        if (w->isWindow() && w->isVisible())
+            hasWindScrn.insert(w, {w, w->frameGeometry()});
 }
