@@ -41,6 +41,19 @@ int fScrnAxis(int iPos, int iOldSize, int iNewSize, int iOldLen, int iNewLen)
     return qBound(0, iNew, qMax(0, iNewLen - iNewSize));
 }
 
+// Where a window goes: one placed beside the bar (above or below it) stays
+// beside it, on the side that faces the screen's middle, as far along it as
+// it was; any other by fScrnAxis. r is where it stood, iW x iH its new size.
+QPoint fScrnNear(const QRect &r, int iW, int iH, const QRect &oldBar, const QRect &bar,
+                 const QSize &oldScrn, const QSize &scrn)
+{
+    if (r.bottom() + 1 == oldBar.top() || r.top() == oldBar.bottom() + 1)
+        return {r.x() + bar.x() - oldBar.x(),
+                bar.top() > scrn.height() / 2 ? bar.top() - iH : bar.bottom() + 1};
+    return {fScrnAxis(r.x(), r.width(), iW, oldScrn.width(), scrn.width()),
+            fScrnAxis(r.y(), r.height(), iH, oldScrn.height(), scrn.height())};
+}
+
 // A width that a narrower screen may have cut. iWant is the width asked for
 // (INT_MAX: as wide as the screen allows), iFitd the width it was given; a
 // width that was changed since is the new wish. So a projector switched to
@@ -283,13 +296,15 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
     B->iY = fScrnAxis(B->iY, B->iH, B->iH, iOldH, objWind.heig);
     B->move(B->iX, B->iY);
     if (G) {
-        // Not linked, or hidden until a file is loaded: on its own, the bar
-        // left where it is.
+        // Not linked, or hidden until a file is loaded: placed as the other
+        // windows are, beside the bar if it was there; the bar left where it is.
         const QRect grid = G->frameGeometry();
+        QPoint to = fScrnNear(oldGrid, grid.width(), grid.height(), oldBar, B->frameGeometry(),
+                              {iOldW, iOldH}, {objWind.widt, objWind.heig});
+        fWindFit(to.rx(), to.ry(), grid.width(), grid.height());
         const bool link = G->bLink;
         G->bLink = false;
-        G->move(fScrnAxis(oldGrid.x(), oldGrid.width(), grid.width(), iOldW, objWind.widt),
-                fScrnAxis(oldGrid.y(), oldGrid.height(), grid.height(), iOldH, objWind.heig));
+        G->move(to);
         G->iX = G->x();
         G->iY = G->y();
         G->bLink = link;
@@ -333,17 +348,10 @@ void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
         const auto seen = hasWindScrn.constFind(w);
         if (w->isWindow() && seen != hasWindScrn.constEnd() && seen->first == w)
             r = seen->second;
-        int iX = 0;
-        int iY = 0;
-        if (r.bottom() + 1 == oldBar.top() || r.top() == oldBar.bottom() + 1) {
-            // Placed beside the bar: beside it still, on the side that faces
-            // the screen's middle.
-            iX = r.x() + bar.x() - oldBar.x();
-            iY = bar.top() > iH / 2 ? bar.top() - r.height() : bar.bottom() + 1;
-        } else {
-            iX = fScrnAxis(r.x(), r.width(), r.width(), iOldW, iW);
-            iY = fScrnAxis(r.y(), r.height(), r.height(), iOldH, iH);
-        }
+        const QPoint to =
+            fScrnNear(r, r.width(), r.height(), oldBar, bar, {iOldW, iOldH}, {iW, iH});
+        int iX = to.x();
+        int iY = to.y();
         fWindFit(iX, iY, r.width(), r.height());
         if (QPoint(iX, iY) != r.topLeft())
             w->move(iX, iY);

@@ -58,6 +58,8 @@ class tst_screen : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void fileOpenedAfterChange(); // first: no file has been opened yet
+    void showOnAir();
     void follows_data();
     void follows();
     void quitDialogFollows();
@@ -85,12 +87,42 @@ void tst_screen::initTestCase()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
     w->fWindLogoHide();
+}
 
+void tst_screen::fileOpenedAfterChange()
+{
+    // The grid window is hidden until a file is opened; the screen changes
+    // before that, and again while the settings choice of the file is open.
+    // The file shows the window, and the bar beside it, on the new screen,
+    // and they follow the next change too.
+    QVERIFY(!w->gGridShow);
+    QVERIFY(fTo({1280, 720}));
+    QVERIFY(fTo({1920, 1080}));
+    w->gGridShow = false;
+    bool bShrunk = false;
+    kelvotest::fAnswerModal("Confirm", nullptr, [&](QWidget *) { bShrunk = fTo({1280, 720}); });
+    w->fFileDialRepo(kelvotest::fWrite(dir, "after.srt",
+                                       "1\n00:00:01,000 --> 00:00:02,000\nAlpha\n\n"
+                                       "2\n00:00:03,000 --> 00:00:04,000\nBeta\n\n"));
+    QVERIFY(bShrunk);
+    QVERIFY(w->gGridShow && w->gAuto);
+    QStringList off = fOff();
+    QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
+    QCOMPARE(w->diaGrid->geometry().bottom() + 1, w->fraMenu->geometry().top());
+    QVERIFY(fTo({1920, 1080}));
+    off = fOff();
+    QVERIFY2(off.isEmpty(), qPrintable(off.join("; ")));
+    QVERIFY(w->fraMenu->geometry().bottom() >= 1080 - 2);
+    QCOMPARE(w->diaGrid->geometry().bottom() + 1, w->fraMenu->geometry().top());
+}
+
+void tst_screen::showOnAir()
+{
     // A first title wider than a 1280-pixel screen, narrower than 1920.
     const QByteArray wide = "The first title of the evening runs on and on across the whole "
                             "width of the picture, further than a small screen shows";
     kelvotest::fLoad(w, kelvotest::fWrite(dir, "show.txt", wide + "\nSecond\\two lines\nThird\n"));
-    QVERIFY(w->gWork);
+    QVERIFY(w->gWork && !w->gAuto);
     iRowsW = w->fraRows->iW;
     QVERIFY2(iRowsW > 1278 && iRowsW < 1918, qPrintable(QString::number(iRowsW)));
     w->fButtNext();
