@@ -125,6 +125,7 @@ winMain::~winMain()
 {
     if (gCursHide)
         QGuiApplication::restoreOverrideCursor();
+    delete objWindScrn; // watches no window while they go
     delete winFram;
 }
 

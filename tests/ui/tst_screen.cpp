@@ -62,7 +62,8 @@ private slots:
     void showOnAir();
     void follows_data();
     void follows();
-    void quitDialogFollows();
+    void modalFollows_data();
+    void modalFollows();
     void placesThatFitStay();
     void primaryScreenReplaced(); // last: leaves another screen
 
@@ -225,31 +226,53 @@ void tst_screen::follows()
     QCOMPARE(fPlaces(), before);
 }
 
-void tst_screen::quitDialogFollows()
+void tst_screen::modalFollows_data()
 {
+    QTest::addColumn<bool>("quit"); // the quit dialog, else a message box
+    QTest::newRow("quit dialog") << true;
+    QTest::newRow("message box") << false;
+}
+
+void tst_screen::modalFollows()
+{
+    QFETCH(bool, quit);
     QStringList shrunk, grown;
-    QRect confirm;
+    QRect button; // its first button, where it can be clicked
     QTimer::singleShot(0, [&]() {
-        // Whatever is found, the dialog ends, and with it its event loop.
-        struct cancel
+        // Whatever is found, the window ends, and with it its event loop.
+        struct close
         {
             winMain *w;
-            ~cancel() { w->fWindExitCanc(); }
-        } atEnd{w};
-        QTRY_VERIFY(w->diaExit && w->diaExit->isVisible());
-        const QRect dial = w->diaExit->frameGeometry();
+            bool quit;
+            ~close()
+            {
+                if (quit)
+                    w->fWindExitCanc();
+                else if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    box->done(0);
+            }
+        } atEnd{w, quit};
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        const QRect dial = modal->frameGeometry();
+        QCOMPARE(dial.bottom() + 1, w->fraMenu->geometry().top());
         QVERIFY(fTo({1280, 720}));
         shrunk = fOff();
-        confirm = QRect(w->butExitExit->mapToGlobal(QPoint(0, 0)), w->butExitExit->size());
-        QCOMPARE(w->diaExit->frameGeometry().bottom() + 1, w->fraMenu->geometry().top());
+        const QPushButton *first = modal->findChildren<QPushButton *>().value(0);
+        QVERIFY(first);
+        button = QRect(first->mapToGlobal(QPoint(0, 0)), first->size());
+        QCOMPARE(modal->frameGeometry().bottom() + 1, w->fraMenu->geometry().top());
         QVERIFY(fTo({1920, 1080}));
         grown = fOff();
-        QCOMPARE(w->diaExit->frameGeometry(), dial);
+        QCOMPARE(modal->frameGeometry(), dial);
     });
-    w->fWindExitDial(); // modal until Cancel
+    if (quit)
+        w->fWindExitDial(); // modal until closed
+    else
+        w->fWindMess("A message|on two lines", "OK", QString());
     QVERIFY(!w->gExitDial);
     QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk.join("; ")));
-    QVERIFY2(QRect(0, 0, 1280, 720).contains(confirm), qPrintable(fRect(confirm)));
+    QVERIFY2(QRect(0, 0, 1280, 720).contains(button), qPrintable(fRect(button)));
     QVERIFY2(grown.isEmpty(), qPrintable(grown.join("; ")));
 }
 
