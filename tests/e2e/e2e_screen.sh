@@ -11,8 +11,8 @@ command -v xrandr >/dev/null || { echo "FAIL: xrandr is missing (x11-xserver-uti
 e2e_display 1920x1080
 # The small mode, made while the window manager holds the display open (a
 # server with no client left resets and forgets it).
-xrandr --newmode 1280x720 74.48 1280 1336 1472 1664 720 721 724 746 -hsync +vsync
-xrandr --addmode screen 1280x720
+xrandr --newmode 1280x720 74.48 1280 1336 1472 1664 720 721 724 746 -hsync +vsync &&
+    xrandr --addmode screen 1280x720 || { echo "FAIL: the virtual display takes no 1280x720 mode"; exit 1; }
 cp "$data/e2e_show.txt" "$E2E_DIR/show.txt"
 e2e_start "$1"
 
