@@ -9,10 +9,6 @@ source "$(dirname "$0")/e2e_lib.sh"
 data=$2
 command -v xrandr >/dev/null || { echo "FAIL: xrandr is missing (x11-xserver-utils)"; exit 1; }
 e2e_display 1920x1080
-# The small mode, made while the window manager holds the display open (a
-# server with no client left resets and forgets it).
-xrandr --newmode 1280x720 74.48 1280 1336 1472 1664 720 721 724 746 -hsync +vsync &&
-    xrandr --addmode screen 1280x720 || { echo "FAIL: the virtual display takes no 1280x720 mode"; exit 1; }
 cp "$data/e2e_show.txt" "$E2E_DIR/show.txt"
 e2e_start "$1"
 
@@ -21,6 +17,10 @@ size() { identify -format '%wx%h' "$1"; }
 
 gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
 e2e_wait 60 gone
+# The small mode, made while the program holds the display open (a server
+# that its last client leaves resets and forgets it).
+xrandr --newmode 1280x720 74.48 1280 1336 1472 1664 720 721 724 746 -hsync +vsync &&
+    xrandr --addmode screen 1280x720 || { echo "FAIL: the virtual display takes no 1280x720 mode"; exit 1; }
 xdotool key ctrl+o
 picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
 e2e_wait 30 picker
@@ -62,20 +62,29 @@ e2e_check "the grid window above it" grid_at "$E2E_DIR/big.png" 1920 1080
 
 # ---------------------------------------------------------------- shrink
 mode 1280x720
-small() { s=$(e2e_shot "$1"); [ "$(size "$s")" = 1280x720 ] && bar_at "$s" 1280 720; }
-e2e_check "on 1280 x 720 the bar is at the bottom, wholly on the screen" e2e_wait 50 small small
-e2e_check "the grid window above it, wholly on the screen" grid_at "$E2E_DIR/small.png" 1280 720
-e2e_check "the title is still on air" lit small2 1280x500+0+0
-e2e_check "centred in the new width" near "$(ink_mid "$E2E_DIR/small2.png" 1280x500+0+0)" 640
+# Waits for the new layout as a whole; the checks below then read that shot.
+laid() { # shot name, width, height
+    local s
+    s=$(e2e_shot "$1")
+    [ "$(size "$s")" = "$2x$3" ] && bar_at "$s" "$2" "$3" && grid_at "$s" "$2" "$3" &&
+        near "$(ink_mid "$s" "$2x500+0+0")" $(($2 / 2))
+}
+e2e_wait 50 laid small 1280 720
+shot=$E2E_DIR/small.png
+e2e_check "on 1280 x 720 the bar is at the bottom, wholly on the screen" bar_at "$shot" 1280 720
+e2e_check "the grid window above it, wholly on the screen" grid_at "$shot" 1280 720
+e2e_check "the title is still on air" test "$(e2e_max "$shot" 1280x500+0+0)" -gt 150
+e2e_check "centred in the new width" near "$(ink_mid "$shot" 1280x500+0+0)" 640
 
 # ---------------------------------------------------------------- grow back
 mode 1920x1080
-bigagain() { s=$(e2e_shot "$1"); [ "$(size "$s")" = 1920x1080 ] && bar_at "$s" 1920 1080; }
-e2e_check "back on 1920 x 1080 the bar is at the bottom again" e2e_wait 50 bigagain grown
+e2e_wait 50 laid grown 1920 1080
+shot=$E2E_DIR/grown.png
+e2e_check "back on 1920 x 1080 the bar is at the bottom again" bar_at "$shot" 1920 1080
 e2e_check "below the picture: nothing of it where it stood on the small screen" \
-    test "$(e2e_max "$E2E_DIR/grown.png" 1280x200+320+500)" -lt 40
-e2e_check "the grid window above it" grid_at "$E2E_DIR/grown.png" 1920 1080
-e2e_check "the title centred at 960 again" near "$(ink_mid "$E2E_DIR/grown.png" 1920x500+0+0)" 960
+    test "$(e2e_max "$shot" 1280x200+320+500)" -lt 40
+e2e_check "the grid window above it" grid_at "$shot" 1920 1080
+e2e_check "the title centred at 960 again" near "$(ink_mid "$shot" 1920x500+0+0)" 960
 dark() { [ "$(e2e_max "$(e2e_shot "$1")" "$2")" -lt 40 ]; }
 xdotool key Down
 e2e_check "the show steps on: the empty title" e2e_wait 20 dark stepped 1920x500+0+0
@@ -92,14 +101,13 @@ xdotool key ctrl+q
 quit() { dialog_at "$(e2e_shot "$1")" 1920 1080; }
 e2e_check "Ctrl+Q opens the quit dialog over the bar" e2e_wait 30 quit quit
 mode 1280x720
-quitsmall() { s=$(e2e_shot "$1"); [ "$(size "$s")" = 1280x720 ] && dialog_at "$s" 1280 720; }
+# The dialog is a window of its own: it and the background are painted apart.
+quitsmall() { s=$(e2e_shot "$1"); [ "$(size "$s")" = 1280x720 ] && dialog_at "$s" 1280 720 && bar_at "$s" 1280 720; }
 e2e_check "on 1280 x 720 the whole dialog is on the screen, over the bar" e2e_wait 50 quitsmall quitsmall
-e2e_check "the bar below it" bar_at "$E2E_DIR/quitsmall.png" 1280 720
 e2e_check "the title on air centred in the new width" near "$(ink_mid "$E2E_DIR/quitsmall.png" 1280x400+0+0)" 640
 mode 1920x1080
-quitbig() { s=$(e2e_shot "$1"); [ "$(size "$s")" = 1920x1080 ] && dialog_at "$s" 1920 1080; }
+quitbig() { s=$(e2e_shot "$1"); [ "$(size "$s")" = 1920x1080 ] && dialog_at "$s" 1920 1080 && bar_at "$s" 1920 1080; }
 e2e_check "grown back, the dialog is over the bar at the bottom again" e2e_wait 50 quitbig quitgrown
-e2e_check "and the bar below it" bar_at "$E2E_DIR/quitgrown.png" 1920 1080
 mode 1280x720
 e2e_check "shrunk again" e2e_wait 50 quitsmall quitsmall2
 # Confirm: left of the middle, on the dialog's button row.
