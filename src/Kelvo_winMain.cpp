@@ -117,12 +117,14 @@ winMain::winMain() : QWidget(nullptr)
 
     fWindLogo();
     fConfRead(); // the default settings: gConf is 0
+    fWindScrnWatch();
 }
 
 winMain::~winMain()
 {
     if (gCursHide)
         QGuiApplication::restoreOverrideCursor();
+    delete objWindScrn; // watches no window while they go
     delete winFram;
 }
 

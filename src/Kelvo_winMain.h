@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStringList>
@@ -120,6 +121,8 @@ struct objRows
 //   fGridSave                   _FileWrit (the edited titles saved)
 //   fClearAll, fClearPick       _Conf (the working state cleared for a new file)
 //   fL, fLAll                   _Lang
+// The window's second file, _WindScrn, holds fWindScrn...: the screen changing
+// while the program runs.
 class winMain : public QWidget
 {
     Q_OBJECT
@@ -200,6 +203,31 @@ public:
     QRadioButton *radExitSavN, *radExitSavG, *radExitSavF;
     QPushButton *butExitExit, *butExitCanc;
     QPointer<diaColoSkin> diaColoWind; // screen colour picker while open
+
+    // ------------------------------------------------------------ screen changes (Kelvo_winMain_WindScrn.cpp)
+public:
+    void fWindScrnWatch();       // follows the screens there are now
+    QSize fWindScrnDesk() const; // the area covered: the desktop, less the taskbar if chosen
+    void fWindScrn();            // everything laid out again on the screen as it is now
+    void fWindScrnBack();        // background, bounds and edges of every part
+    void fWindScrnRows(int iOldW, int iOldH); // the display frame, at its new width
+    void fWindScrnMenu(int iOldW, int iOldH); // the bar and the grid window
+    void fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar); // every open window
+
+public slots:
+    void fWindScrnChan();        // a screen changed: one fWindScrn once the burst is over
+
+public:
+    QList<QMetaObject::Connection> lisWindScrn; // the signals of the screens watched
+    bool gWindScrnPend = false;  // fWindScrn is queued
+    int gWindScrnRowsWant = 0;   // display width asked for before a screen narrowed it
+    int gWindScrnRowsFitd = -1;  // ... and the width it was given then
+    int gWindScrnGridWant = 0;   // the same for the grid window
+    int gWindScrnGridFitd = -1;
+    // Where each window of its own last stood on the screen in force: a
+    // window manager may move it before the program hears of a new screen.
+    QHash<QWidget *, QPair<QPointer<QWidget>, QRect>> hasWindScrn;
+    QObject *objWindScrn = nullptr; // records those places
 
     // ------------------------------------------------------------ keys (Kelvo_winMain_Keys.cpp)
 protected:

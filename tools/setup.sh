@@ -20,9 +20,12 @@ esac
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
-    # it; the fuzzing compiler; the peers of the benchmarks; what builds the
-    # Debian package and checks it as the desktop reads it.
+    # it (xrandr switches its mode); Qt Gui's private headers, through which
+    # a widget test changes the virtual screen; the fuzzing compiler; the
+    # peers of the benchmarks; what builds the Debian package and checks it
+    # as the desktop reads it.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
+               qt6-base-private-dev
                clang libclang-rt-14-dev ffmpeg python3-srt
                dpkg-dev file desktop-file-utils appstream librsvg2-bin)
 fi
