@@ -648,6 +648,7 @@ public slots:
     // ------------------------------------------------------------ test card (Kelvo_winMain_Test.cpp)
 public:
     void fTestCard(bool create); // true: makes the lines, once; false: shows them as gTest says
+    void fTestLays();            // the lines for the screen as it is now
     void fTestWire(QWidget *pPart, QPushButton *pLabe); // pPart's label toggles; its moves show
 
 public slots:

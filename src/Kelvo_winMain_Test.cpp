@@ -60,6 +60,7 @@ QLabel *fTestLine(QWidget *pBack, const QRect &at, bool bMidd)
     line->setStyleSheet(bMidd ? "background-color:#888888;" : "background-color:#444444;");
     // The background under it keeps its pointer and its clicks.
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->show(); // with its sheet; lines made again for a new screen too
     return line;
 }
 
@@ -98,6 +99,21 @@ void winMain::fTestCard(bool create)
     fraTestLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     fraTestLine->lower();
     fraTestLine->hide();
+    fTestLays();
+}
+
+// The lines for the screen as it is now; again after the screen changed.
+void winMain::fTestLays()
+{
+    if (!fraTestLine)
+        return;
+    const int W = objWind.widt;
+    const int H = objWind.heig;
+    qDeleteAll(labTestHori);
+    qDeleteAll(labTestVert);
+    labTestHori.clear();
+    labTestVert.clear();
+    fraTestLine->setGeometry(0, 0, W, H);
     // The last line of a side lies on its last pixel, where the grid would
     // put it just past the screen.
     const int iBase = fTestBase(H, 20);

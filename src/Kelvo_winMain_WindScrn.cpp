@@ -187,6 +187,7 @@ void winMain::fWindScrn()
     fWindScrnRows(iOldW, iOldH);
     fWindScrnMenu(iOldW, iOldH);
     fWindScrnDial(iOldW, iOldH, oldBar);
+    fTestLays();
     fRowsStat();
 }
 

@@ -221,6 +221,16 @@ void tst_screen::follows()
         // The open windows beside the bar still.
         QCOMPARE(w->diaSett->geometry().bottom() + 1, bar.top());
         QCOMPARE(w->diaColoText->geometry().bottom() + 1, bar.top());
+
+        // The test card's lines cover the new screen, its last lines on the
+        // last row and column, the bar's label with the bar's new figures.
+        QCOMPARE(w->fraTestLine->geometry(), screen);
+        QCOMPARE(w->labTestHori.size(), size.height() / w->gTestSpaH + 1);
+        QCOMPARE(w->labTestVert.size(), size.width() / w->gTestSpaV + 1);
+        QCOMPARE(w->labTestHori.last()->geometry(), QRect(0, size.height() - 1, size.width(), 1));
+        QCOMPARE(w->labTestVert.last()->geometry().height(), size.height());
+        QVERIFY(w->labTestVert.last()->x() <= size.width() - 1);
+        QVERIFY(w->labTestVert.last()->isVisibleTo(w->fraTestLine));
     }
     // Back on the first screen, everything is where it was.
     QCOMPARE(fPlaces(), before);
