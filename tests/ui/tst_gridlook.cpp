@@ -232,8 +232,11 @@ void tst_gridlook::reloadKeepsScheme()
     fOpen();
     w->diaSett->radGridWhit->click();
     QVERIFY(!w->gGridColoDark);
-    fAnswerModal("Confirm", nullptr, [](QWidget *) { fAnswerModal("Confirm"); });
+    // One question; the file is read again with the settings loaded.
+    bool bAsked = false;
+    fAnswerModal("Confirm", nullptr, [&bAsked](QWidget *) { bAsked = true; });
     w->fSettLoad("msgSettBaseMess", 0);
+    QVERIFY(bAsked);
     QVERIFY(w->gGridShow);
     QVERIFY(w->gGridColoDark);
     QCOMPARE(w->gGridBack, QString("#222222"));
