@@ -39,31 +39,6 @@
 
 namespace {
 
-struct Figures
-{
-    double median = 0, worst = 0, first = 0;
-    int n = 0;
-};
-
-Figures fFigures(std::vector<double> v)
-{
-    Figures f;
-    f.n = int(v.size());
-    if (v.empty())
-        return f;
-    f.first = v.front();
-    std::sort(v.begin(), v.end());
-    f.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    f.worst = v.back();
-    return f;
-}
-
-void fPrint(const char *what, const Figures &f)
-{
-    std::printf("    %-46s median %7.2f ms  worst %7.2f ms  (first %.2f ms, n %d)\n", what,
-                f.median, f.worst, f.first, f.n);
-}
-
 // Counts the paints of one widget.
 class PaintSpy : public QObject
 {
@@ -77,29 +52,6 @@ protected:
         if (e->type() == QEvent::Paint)
             ++paints;
         return false;
-    }
-};
-
-// Watches the window's repaints: the first one after which the edited line
-// is painted is the end point.
-class BenchApp : public QApplication
-{
-public:
-    using QApplication::QApplication;
-    std::function<bool()> fDone;
-    QElapsedTimer *pClock = nullptr;
-    double dShow = -1;
-
-    bool notify(QObject *receiver, QEvent *e) override
-    {
-        const bool bRepaint = e->type() == QEvent::UpdateRequest && receiver->isWidgetType()
-            && static_cast<QWidget *>(receiver)->isWindow();
-        const bool r = QApplication::notify(receiver, e);
-        if (bRepaint && pClock && dShow < 0 && fDone && fDone()) {
-            fServerSync();
-            dShow = pClock->nsecsElapsed() / 1e6;
-        }
-        return r;
     }
 };
 
@@ -130,15 +82,10 @@ int main(int argc, char **argv)
     BenchApp app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
-    w.show();
-    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
-        std::fprintf(stderr, "the window did not show\n");
-    fWaitSplash(w);
+    fShowStart(w);
 
     fOpenConfirmed(w, fWriteTextTitles(sandbox.path(), 2000));
-    w.fRowsDimH(1918);
-    w.fRowsOutlThik(4);
-    w.fRowsRota(0.5);
+    fStepLook(w);
     fIdle(200);
     for (int i = 0; i < 13; ++i) // title 7 on display
         w.fButtNext();

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace {
-// Each change until its result is on screen, in ms, sorted.
+// Each change until its result is on screen, in ms.
 std::vector<double> fTime(int iChanges, const std::function<void(int)> &change)
 {
     std::vector<double> shown;
@@ -37,14 +37,7 @@ std::vector<double> fTime(int iChanges, const std::function<void(int)> &change)
         shown.push_back(clock.nsecsElapsed() / 1e6);
         fIdle(30);
     }
-    std::sort(shown.begin(), shown.end());
     return shown;
-}
-
-void fPrint(const char *what, const std::vector<double> &shown)
-{
-    std::printf("    %s: median %.2f ms  worst %.2f ms  (n %d)\n", what, shown[shown.size() / 2],
-                shown.back(), int(shown.size()));
 }
 } // namespace
 
@@ -57,10 +50,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
-    w.show();
-    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
-        std::fprintf(stderr, "the window did not show\n");
-    fWaitSplash(w);
+    fShowStart(w);
     fOpenConfirmed(w, fWriteTextTitles(sandbox.path(), iTitles));
     w.fButtNext();
     fIdle(200);
@@ -80,8 +70,8 @@ int main(int argc, char **argv)
 
     std::printf("grid look, fresh program, %d titles of four lines, grid window %s\n",
                 w.gRowsMaxi - 1, w.diaGrid->isVisible() ? "showing" : "NOT showing");
-    fPrint("scheme dark <-> white until repainted on screen", scheme);
-    fPrint("    the same with the application's sheet built again", whole);
-    fPrint("grid font 9 <-> 12 points until repainted on screen", font);
+    fPrint("scheme dark <-> white until repainted on screen", fFigures(scheme));
+    fPrint("  the same, the application's sheet built again", fFigures(whole));
+    fPrint("grid font 9 <-> 12 points until repainted", fFigures(font));
     return 0;
 }

@@ -75,8 +75,7 @@ int main(int argc, char **argv)
         file.close();
 
         winMain w;
-        w.show();
-        fWaitSplash(w);
+        fShowStart(w);
         // The too-wide line is reported in a message box: answered at once.
         QTimer answer;
         answer.setInterval(0);

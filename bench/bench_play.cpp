@@ -146,19 +146,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
-    w.show();
-    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
-        std::fprintf(stderr, "the window did not show\n");
-    fWaitSplash(w);
+    fShowStart(w);
 
     // Enough titles that the file does not end during the run.
     const int iTitles = iSecs * 1000 / 600 + 20;
     fOpenConfirmed(w, fWriteTitles(sandbox.path(), iTitles));
-    if (bStep) {
-        w.fRowsDimH(1918);
-        w.fRowsOutlThik(4);
-        w.fRowsRota(0.5);
-    }
+    if (bStep)
+        fStepLook(w);
     fIdle(500);
     std::printf("%s: a SubRip file, a title every 0.6 s (%d titles), %d s, display %d px, "
                 "outline %d, rotation %.1f, grid window %s\n",

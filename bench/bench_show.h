@@ -1,24 +1,32 @@
 #pragma once
 
 // What the benches of the real program share: a fresh winMain in a private
-// home, the splash waited out, a text title file of four-line titles, an
-// open with the settings choice answered, idle time and a round trip to the
-// X server.
+// home, shown with the splash waited out, a text title file of four-line
+// titles, an open with the settings choice answered, the display of the step
+// budget, idle time, a round trip to the X server, the application object
+// that sees the end of a repaint, and median and worst of a run.
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_winMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 // Lets the event loop run, and sleep when it has nothing to do, for iMs.
 inline void fIdle(int iMs)
@@ -43,6 +51,24 @@ inline void fWaitSplash(const winMain &w)
     splash.start();
     while (w.gLogo && splash.elapsed() < 10000)
         fIdle(20);
+}
+
+// The program on screen, the splash gone: where every show starts.
+inline void fShowStart(winMain &w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
+        std::fprintf(stderr, "the window did not show\n");
+    fWaitSplash(w);
+}
+
+// The display of the step budget: full width, an outline and a turn, so that
+// every stage of the painting is used.
+inline void fStepLook(winMain &w)
+{
+    w.fRowsDimH(1918);
+    w.fRowsOutlThik(4);
+    w.fRowsRota(0.5);
 }
 
 // A text title file of four-line titles, every line nearly as wide as the others.
@@ -88,4 +114,54 @@ inline void fServerSync()
         return;
     xcb_connection_t *c = x11->connection();
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// The application object, watching the window's repaints: the first one
+// after which fDone holds (what was timed is painted) is the end point,
+// taken after a round trip to the X server.
+class BenchApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    std::function<bool()> fDone;
+    QElapsedTimer *pClock = nullptr;
+    double dShow = -1;
+
+    bool notify(QObject *receiver, QEvent *e) override
+    {
+        const bool bRepaint = e->type() == QEvent::UpdateRequest && receiver->isWidgetType()
+            && static_cast<QWidget *>(receiver)->isWindow();
+        const bool r = QApplication::notify(receiver, e);
+        if (bRepaint && pClock && dShow < 0 && fDone && fDone()) {
+            fServerSync();
+            dShow = pClock->nsecsElapsed() / 1e6;
+        }
+        return r;
+    }
+};
+
+// Median, worst and first of a run of times in ms, in the order taken.
+struct Figures
+{
+    double median = 0, worst = 0, first = 0;
+    int n = 0;
+};
+
+inline Figures fFigures(std::vector<double> v)
+{
+    Figures f;
+    f.n = int(v.size());
+    if (v.empty())
+        return f;
+    f.first = v.front();
+    std::sort(v.begin(), v.end());
+    f.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    f.worst = v.back();
+    return f;
+}
+
+inline void fPrint(const char *what, const Figures &f)
+{
+    std::printf("    %-46s median %7.2f ms  worst %7.2f ms  (first %.2f ms, n %d)\n", what,
+                f.median, f.worst, f.first, f.n);
 }

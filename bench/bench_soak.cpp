@@ -112,8 +112,7 @@ int main(int argc, char **argv)
     const QString text = fWriteTextTitles(sandbox.path(), 2000);
 
     winMain w;
-    w.show();
-    fWaitSplash(w);
+    fShowStart(w);
     fOpenConfirmed(w, show);
     QCoreApplication::processEvents();
     if (!w.gAuto) {

@@ -54,31 +54,6 @@ double fOpen(winMain &w, const QString &path)
     return clock.nsecsElapsed() / 1e6;
 }
 
-struct Figures
-{
-    double median = 0, worst = 0, first = 0;
-    int n = 0;
-};
-
-Figures fFigures(std::vector<double> v)
-{
-    Figures f;
-    f.n = int(v.size());
-    if (v.empty())
-        return f;
-    f.first = v.front();
-    std::sort(v.begin(), v.end());
-    f.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    f.worst = v.back();
-    return f;
-}
-
-void fPrint(const char *what, const Figures &f)
-{
-    std::printf("    %-44s median %6.2f ms  worst %6.2f ms  (first %.2f ms, n %d)\n", what,
-                f.median, f.worst, f.first, f.n);
-}
-
 // Counts the paints of each display line.
 class PaintSpy : public QObject
 {
@@ -97,29 +72,6 @@ protected:
         if (e->type() == QEvent::Paint)
             ++paints[int(lines.indexOf(static_cast<QWidget *>(o)))];
         return false;
-    }
-};
-
-// The application object, watching the window's repaints: the first one
-// after which the step's lines are all painted is the end point.
-class BenchApp : public QApplication
-{
-public:
-    using QApplication::QApplication;
-    std::function<bool()> fDone; // the step's lines are painted
-    QElapsedTimer *pClock = nullptr;
-    double dShow = -1;
-
-    bool notify(QObject *receiver, QEvent *e) override
-    {
-        const bool bRepaint = e->type() == QEvent::UpdateRequest && receiver->isWidgetType()
-            && static_cast<QWidget *>(receiver)->isWindow();
-        const bool r = QApplication::notify(receiver, e);
-        if (bRepaint && pClock && dShow < 0 && fDone && fDone()) {
-            fServerSync();
-            dShow = pClock->nsecsElapsed() / 1e6;
-        }
-        return r;
     }
 };
 
@@ -190,15 +142,10 @@ int main(int argc, char **argv)
     BenchApp app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
-    w.show();
-    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
-        std::fprintf(stderr, "the window did not show\n");
-    fWaitSplash(w);
+    fShowStart(w);
 
     fOpen(w, fWriteTextTitles(sandbox.path(), 2000));
-    w.fRowsDimH(1918);
-    w.fRowsOutlThik(4);
-    w.fRowsRota(0.5);
+    fStepLook(w);
     fIdle(200);
     std::printf("step (key Down), fresh program, 2,000 titles of four lines, display %d px, "
                 "outline %d, rotation %.1f, grid window %s\n",

@@ -31,15 +31,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
-    w.show();
-    if (!QTest::qWaitForWindowExposed(static_cast<QWidget *>(w.winFram)))
-        std::fprintf(stderr, "the window did not show\n");
-    fWaitSplash(w);
+    fShowStart(w);
 
     fOpenConfirmed(w, fWriteTextTitles(sandbox.path(), 2000));
-    w.fRowsDimH(1918);
-    w.fRowsOutlThik(4);
-    w.fRowsRota(0.5);
+    fStepLook(w);
     w.fButtNext(); // title 1 on display
     fIdle(200);
 
