@@ -1,4 +1,5 @@
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_font.h"
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaSkin.h"
@@ -631,21 +632,15 @@ bool fCellOpaque(const QImage &img)
 } // namespace
 
 // A cell shows a few lines of its text. A very long text is cut to what the
-// cell could show at the most (as many of the narrowest characters as fit on
-// a line, on as many lines as fit and two more), so that neither the kept
-// pictures' keys nor the layout go through all of it; the cut text still
-// runs past the cell, so it ends in an ellipsis as the whole text would.
+// cell could show at the most, so that neither the kept pictures' keys nor
+// the layout go through all of it; the cut text still runs past the cell, so
+// it ends in an ellipsis as the whole text would.
 void diaGridCell::fCellCut(QStyleOptionViewItem &opt)
 {
     constexpr qsizetype kShort = 256;
     if (opt.text.size() <= kShort)
         return;
-    const QFontMetrics metrics(opt.font);
-    int iNarrow = qMax(opt.rect.width(), 1);
-    for (const QChar c : QStringView(u" .,:;'!|il1"))
-        iNarrow = qMin(iNarrow, metrics.horizontalAdvance(c));
-    const qsizetype iLine = qsizetype(qMax(opt.rect.width(), 1)) / qMax(iNarrow, 1) + 2;
-    const qsizetype iRoom = iLine * (opt.rect.height() / qMax(metrics.lineSpacing(), 1) + 2);
+    const qsizetype iRoom = fFontRoom(opt.font, opt.rect.width(), opt.rect.height());
     if (opt.text.size() > qMax(iRoom, kShort))
         opt.text.truncate(qMax(iRoom, kShort));
 }

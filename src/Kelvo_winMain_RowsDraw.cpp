@@ -4,11 +4,11 @@
 
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_font.h"
 #include "Kelvo_rowSkin.h"
 
 #include "LineCut.h"
 
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -164,21 +164,15 @@ struct rowText
     bool bInk = false;
 };
 
-// The most characters a W x H line in R's font can show: as many to a line as
-// the narrowest of a few narrow characters allows, on as many lines as fit
-// and one more above and below, which the centring may bring in.
+// The most characters a W x H line in R's font can show; the two lines more
+// are the one above and the one below that the centring may bring in.
 qsizetype fRowsTextRoom(const objRows &R, int W, int H)
 {
     QFont font = R.font;
     const int iSize = font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
     if (iSize > 0)
         font.setPixelSize(iSize); // the point size is used as pixels
-    const QFontMetrics metrics(font);
-    int iNarrow = qMax(W, 1);
-    for (const QChar c : QStringView(u" .,:;'!|il1"))
-        iNarrow = qMin(iNarrow, metrics.horizontalAdvance(c));
-    const qsizetype iLine = qsizetype(W) / qMax(iNarrow, 1) + 2;
-    return iLine * (H / qMax(metrics.lineSpacing(), 1) + 2);
+    return fFontRoom(font, W, H);
 }
 
 rowText fRowsTextOf(const rowLabe *label, const objRows &R, const QString &sText)
