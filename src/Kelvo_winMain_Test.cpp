@@ -89,12 +89,10 @@ void winMain::fTestCard(bool create)
     if (fraTestLine || !winWind)
         return;
     objTestWatc = new testWatc(this);
-    const int W = objWind.widt;
-    const int H = objWind.heig;
     // One sheet under everything on the background holds the lines: it is
     // shown or hidden in one go, so the card comes and goes within a frame.
+    // fTestLays sizes it to the screen.
     fraTestLine = new QWidget(winWind);
-    fraTestLine->setGeometry(0, 0, W, H);
     fraTestLine->setStyleSheet("background:transparent;");
     fraTestLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     fraTestLine->lower();

@@ -36,8 +36,7 @@ else
     e2e_start "$kelvo"
 fi
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 
 said() { grep -c '^kelvo: ' "$E2E_DIR/kelvo.log"; }
 # Messages since mark $1, as one line, but for the question before a file
@@ -64,10 +63,7 @@ open_typed() {
         sleep 0.6
     fi
     e2e_wait 30 picker_up || true
-    xdotool mousemove 900 990 click 1
-    sleep 0.3
-    xdotool type --delay 2 "$1"
-    xdotool key Return
+    e2e_pick_type "$1"
 }
 
 # Return answers a message box with one button; the boxes come one by one.

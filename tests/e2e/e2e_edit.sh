@@ -21,17 +21,13 @@ for k in $(seq 12); do
 done >"$E2E_DIR/edit.txt"
 printf '10\n00:00:01,000 --> 00:00:09,000\nFirst title\n\n11\n00:00:10,000 --> 00:00:20,000\nSecond title\n\n12\n00:01:00,000 --> 00:01:10,000\nThird title\n\n' >"$E2E_DIR/ten.srt"
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
 picker() { s=$(e2e_shot picker); [ "$(e2e_pixel "$s" 960 733)" = "#0055AA" ]; }
 grid() { s=$(e2e_shot grid); [ "$(e2e_count "$s" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 # Opens a title file from the picker, the settings as preselected.
 open_file() {
     xdotool key ctrl+o
     e2e_check "Ctrl+O opens the file picker" e2e_wait 50 picker
-    xdotool mousemove 900 990 click 1
-    sleep 0.3
-    xdotool type --delay 2 "$1"
-    xdotool key Return
+    e2e_pick_type "$1"
     e2e_confirm_settings
     e2e_check "the grid window shows $(basename "$1")" e2e_wait 50 grid
     xdotool mousemove 960 300
@@ -80,7 +76,7 @@ dark() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -lt 40 ]; }
 
 # ---------------------------------------------------------------- a text file
 e2e_start "$1"
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 open_file "$E2E_DIR/edit.txt"
 for _ in $(seq 13); do xdotool key Down; sleep 0.05; done
 e2e_check "thirteen steps show title 7" e2e_wait 20 lit t7
@@ -151,7 +147,7 @@ e2e_check "the log lists the one edit that stands" test "$(cat "$E2E_DIR/edit.lo
 
 # ---------------------------------------------------------------- a SubRip file
 e2e_start "$1"
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 open_file "$E2E_DIR/ten.srt"
 xdotool key space
 e2e_check "Space starts the timer: title 1 on display" e2e_wait 20 lit s1

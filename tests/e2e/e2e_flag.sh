@@ -9,15 +9,11 @@ e2e_display
 cp "$data/e2e_flag.txt" "$E2E_DIR/flag.txt"
 e2e_start "$1"
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 xdotool key ctrl+o
 picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
 e2e_check "Ctrl+O opens the file picker" e2e_wait 30 picker
-xdotool mousemove 900 990 click 1
-sleep 0.3
-xdotool type --delay 2 "$E2E_DIR/flag.txt"
-xdotool key Return
+e2e_pick_type "$E2E_DIR/flag.txt"
 e2e_confirm_settings
 grid() { [ "$(e2e_count "$(e2e_shot grid)" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the grid window shows the titles above the bar" e2e_wait 50 grid

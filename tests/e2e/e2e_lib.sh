@@ -51,6 +51,17 @@ e2e_start() {
     E2E_PID=$!
 }
 
+# The splash logo is gone: nothing lit above the bar.
+e2e_splash_gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
+
+# Types a path into the file field of the open file picker and confirms it.
+e2e_pick_type() {
+    xdotool mousemove 900 990 click 1
+    sleep 0.3
+    xdotool type --delay 2 "$1"
+    xdotool key Return
+}
+
 e2e_shot() { import -window root "$E2E_DIR/$1.png"; echo "$E2E_DIR/$1.png"; }
 
 # Colour of one pixel as #RRGGBB.

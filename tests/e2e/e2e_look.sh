@@ -30,16 +30,12 @@ e2e_min() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:int(255*minim
 cells=660x90+600+932
 
 open_show() {
-    gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-    e2e_wait 100 gone
+    e2e_wait 100 e2e_splash_gone
     sleep 0.5
     xdotool key ctrl+o
     picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
     e2e_wait 50 picker
-    xdotool mousemove 900 990 click 1
-    sleep 0.3
-    xdotool type --delay 2 "$E2E_DIR/show.txt"
-    xdotool key Return
+    e2e_pick_type "$E2E_DIR/show.txt"
     e2e_confirm_settings
 }
 dark_grid() { s=$(e2e_shot "$1"); [ "$(e2e_count "$s" $cells '#222222')" -gt 40000 ]; }

@@ -15,8 +15,7 @@ e2e_start "$1"
 mode() { xrandr --output screen --mode "$1"; }
 size() { identify -format '%wx%h' "$1"; }
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 # The small mode, made while the program holds the display open (a server
 # that its last client leaves resets and forgets it).
 xrandr --newmode 1280x720 74.48 1280 1336 1472 1664 720 721 724 746 -hsync +vsync &&
@@ -24,10 +23,7 @@ xrandr --newmode 1280x720 74.48 1280 1336 1472 1664 720 721 724 746 -hsync +vsyn
 xdotool key ctrl+o
 picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
 e2e_wait 30 picker
-xdotool mousemove 900 990 click 1
-sleep 0.3
-xdotool type --delay 2 "$E2E_DIR/show.txt"
-xdotool key Return
+e2e_pick_type "$E2E_DIR/show.txt"
 e2e_confirm_settings
 grid() { [ "$(e2e_count "$(e2e_shot grid)" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the file opens, its grid above the bar" e2e_wait 50 grid

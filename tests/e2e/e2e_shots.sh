@@ -10,18 +10,14 @@ e2e_display
 cp "$data/e2e_show.txt" "$E2E_DIR/show.txt"
 e2e_start "$1"
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_check "the splash is over" e2e_wait 100 gone
+e2e_check "the splash is over" e2e_wait 100 e2e_splash_gone
 bar_on() { [ "$(e2e_pixel "$(e2e_shot bar)" 845 1045)" = "#101010" ]; }
 e2e_check "the bar waits at the bottom" e2e_wait 50 bar_on
 
 xdotool key ctrl+o
 picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
 e2e_check "Ctrl+O opens the file picker" e2e_wait 50 picker
-xdotool mousemove 900 990 click 1
-sleep 0.3
-xdotool type --delay 2 "$E2E_DIR/show.txt"
-xdotool key Return
+e2e_pick_type "$E2E_DIR/show.txt"
 e2e_confirm_settings
 grid() { [ "$(e2e_count "$(e2e_shot grid)" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the file is read, its grid shown" e2e_wait 50 grid

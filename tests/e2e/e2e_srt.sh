@@ -9,18 +9,14 @@ e2e_display
 cp "$data/e2e_timer.srt" "$E2E_DIR/timer.srt"
 e2e_start "$1"
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 
 xdotool key ctrl+o
 picker() { s=$(e2e_shot picker); [ "$(e2e_pixel "$s" 960 733)" = "#0055AA" ]; }
 e2e_check "Ctrl+O opens the file picker" e2e_wait 50 picker
 
 # The picker's file field, then the path.
-xdotool mousemove 900 990 click 1
-sleep 0.3
-xdotool type --delay 2 "$E2E_DIR/timer.srt"
-xdotool key Return
+e2e_pick_type "$E2E_DIR/timer.srt"
 e2e_confirm_settings
 grid() { s=$(e2e_shot grid); [ "$(e2e_count "$s" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the grid window shows the titles above the bar" e2e_wait 50 grid

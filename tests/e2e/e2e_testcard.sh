@@ -12,8 +12,7 @@ e2e_start "$1"
 # Up with its bar, then the splash logo gone.
 up() { [ "$(e2e_pixel "$(e2e_shot up)" 960 1070)" = "#101010" ]; }
 e2e_wait 60 up
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_check "the program is up, its splash gone" e2e_wait 60 gone
+e2e_check "the program is up, its splash gone" e2e_wait 60 e2e_splash_gone
 
 # Bounding box WxH+X+Y, on the screen, of the pixels of one colour inside a region.
 box_of() {
@@ -62,10 +61,7 @@ e2e_check "the bar's label sits on its top left corner" \
 xdotool key ctrl+o
 picker() { [ "$(e2e_pixel "$(e2e_shot picker)" 960 733)" = "#0055AA" ]; }
 e2e_check "Ctrl+O opens the file picker over the card" e2e_wait 30 picker
-xdotool mousemove 900 990 click 1
-sleep 0.3
-xdotool type --delay 2 "$E2E_DIR/show.txt"
-xdotool key Return
+e2e_pick_type "$E2E_DIR/show.txt"
 e2e_confirm_settings
 grid() { [ "$(e2e_count "$(e2e_shot grid)" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the grid window comes up" e2e_wait 50 grid

@@ -8,8 +8,7 @@ e2e_display
 cp "$data/e2e_show.txt" "$E2E_DIR/show.txt"
 e2e_start "$1"
 
-gone() { [ "$(e2e_max "$(e2e_shot splash)" 1920x1000+0+0)" -lt 10 ]; }
-e2e_wait 60 gone
+e2e_wait 60 e2e_splash_gone
 
 xdotool key ctrl+o
 picker() { s=$(e2e_shot picker); [ "$(e2e_pixel "$s" 960 733)" = "#0055AA" ]; }
@@ -18,10 +17,7 @@ shot=$E2E_DIR/picker.png
 e2e_check "picker 642 x 307, centred, bottom edge on the bar" test "$(e2e_pixel "$shot" 639 900)/$(e2e_pixel "$shot" 1280 900)/$(e2e_pixel "$shot" 960 732)/$(e2e_pixel "$shot" 960 1039)" = "#0055AA/#0055AA/#000000/#0055AA"
 
 # The picker's file field, then the path.
-xdotool mousemove 900 990 click 1
-sleep 0.3
-xdotool type --delay 2 "$E2E_DIR/show.txt"
-xdotool key Return
+e2e_pick_type "$E2E_DIR/show.txt"
 e2e_confirm_settings
 grid() { s=$(e2e_shot grid); [ "$(e2e_count "$s" 1920x400+0+640 '#222222')" -gt 20000 ]; }
 e2e_check "the grid window shows the titles above the bar" e2e_wait 50 grid
