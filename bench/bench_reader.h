@@ -101,4 +101,35 @@ inline void fPlatform()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// A core reader alone in this process, by width measure, for each of the
+// three files of paths (sizes titles each): median, range and the cost per
+// title, and how that cost grows from 10,000 to 100,000 titles.
+template <class Reader, class Title>
+void fByMeasure(const char *name, int n, const QString (&paths)[3], const int (&sizes)[3])
+{
+    std::printf("%s in one process, by width measure; median [min - max] of %d runs\n", name, n);
+    for (int m = 0; m < 3; ++m) {
+        std::printf("  %s:\n", kMeasures[m]);
+        double per10k = 0;
+        for (int k = 0; k < 3; ++k) {
+            int titles = 0;
+            const Times t = fInProcess(n, [&](const auto &g, const auto &r) {
+                Reader reader;
+                WidestLines widest;
+                reader.setWidestLines(&widest, g, r, 1918);
+                titles = 0;
+                reader.setTitleHandler([&titles](const Title &) { ++titles; });
+                reader.readFile(paths[k]);
+            }, m);
+            const double per = t.median() * 1000 / sizes[k];
+            std::printf("    %6d titles: %s, %.2f us per title%s\n", sizes[k], qPrintable(t.text()), per,
+                        titles == sizes[k] ? "" : " (titles missing)");
+            if (k == 1)
+                per10k = per;
+            if (k == 2)
+                std::printf("    per title at 100,000 / at 10,000: %.2f x\n", per / per10k);
+        }
+    }
+}
+
 } // namespace benchreader

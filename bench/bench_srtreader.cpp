@@ -97,28 +97,6 @@ int main(int argc, char **argv)
                     (pyRun.median() - pyStart.median()) / cNet);
     }
 
-    std::printf("SubRip core reader in one process, by width measure; median [min - max] of %d runs\n", n);
-    for (int m = 0; m < 3; ++m) {
-        std::printf("  %s:\n", benchreader::kMeasures[m]);
-        double per10k = 0;
-        for (int k = 0; k < 3; ++k) {
-            int titles = 0;
-            const Times t = benchreader::fInProcess(n, [&](const auto &g, const auto &r) {
-                SrtReader reader;
-                WidestLines widest;
-                reader.setWidestLines(&widest, g, r, 1918);
-                titles = 0;
-                reader.setTitleHandler([&titles](const SrtTitle &) { ++titles; });
-                reader.readFile(paths[k]);
-            }, m);
-            const double per = t.median() * 1000 / sizes[k];
-            std::printf("    %6d titles: %s, %.2f us per title%s\n", sizes[k], qPrintable(t.text()), per,
-                        titles == sizes[k] ? "" : " (titles missing)");
-            if (k == 1)
-                per10k = per;
-            if (k == 2)
-                std::printf("    per title at 100,000 / at 10,000: %.2f x\n", per / per10k);
-        }
-    }
+    benchreader::fByMeasure<SrtReader, SrtTitle>("SubRip core reader", n, paths, sizes);
     return 0;
 }
