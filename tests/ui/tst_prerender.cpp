@@ -237,15 +237,18 @@ void tst_prerender::displayBeforeGrid()
     fStepNext();
     fStepNext();
     QTRY_VERIFY(fReady(2));
-    PaintOrder spy;
     QWidget *view = w->griText->viewport();
+    // The grid shares the display's window, so a repaint of the display also
+    // paints whatever of the grid an earlier step left pending (a machine
+    // under load may not have painted it yet): paint that first.
+    view->repaint();
+    PaintOrder spy;
     w->texRow1->installEventFilter(&spy);
     view->installEventFilter(&spy);
     w->fButtNext();
     QVERIFY(spy.order.contains(w->texRow1));
     QVERIFY(!spy.order.contains(view));
-    QCoreApplication::processEvents();
-    QVERIFY(spy.order.contains(view));
+    QTRY_VERIFY(spy.order.contains(view));
     QVERIFY(spy.order.indexOf(w->texRow1) < spy.order.indexOf(view));
     w->texRow1->removeEventFilter(&spy);
     view->removeEventFilter(&spy);
