@@ -36,6 +36,9 @@ void TstTitleLine::spacing_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("comment kept") << "<note> a" << "<note> a";
     QTest::newRow("upper-case tags are text") << "<I>x" << "<I>x";
+    QTest::newRow("plain line as it is") << "Where were you, Anna?" << "Where were you, Anna?";
+    QTest::newRow("bracket with a blank at the end") << "x ( a" << "x (a";
+    QTest::newRow("blank pair at the very end") << "a \t" << "a";
 }
 
 void TstTitleLine::spacing()
