@@ -2,6 +2,7 @@
 // writes what it read: bounded values stay in their bounds, colours stay
 // colour names, the written file keeps its layout and reads back.
 #include "SettingsFile.h"
+#include "SettingsKeys.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -56,8 +57,10 @@ void checkWritten(const QByteArray &bytes)
 {
     check(!bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    check(lines.size() == 111 && lines.last().isEmpty());
-    for (int i = 0; i < 110; ++i) {
+    // One line a key, each ended by CR LF.
+    const qsizetype keys = settingsKeys().size();
+    check(lines.size() == keys + 1 && lines.last().isEmpty());
+    for (qsizetype i = 0; i < keys; ++i) {
         const QString &line = lines.at(i);
         const int quote = line.indexOf(QStringLiteral("' "), 39);
         check(quote >= 39);

@@ -162,7 +162,7 @@ QString settingsLine(const QString &sText, const QString &sComment);
 // file's lines per title) is written with line 0's values.
 QStringList settingsLineBlock(const SettingsValues &v, int iR, int iGridCols);
 
-// The whole file, 110 lines in the key table's order, UTF-8 without
+// The whole file, 111 lines in the key table's order, UTF-8 without
 // byte-order mark.
 QByteArray writeSettings(const SettingsValues &v, int iGridCols);
 
