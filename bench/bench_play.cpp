@@ -9,6 +9,9 @@
 // time as a percentage of one core, against the budget of 0.5 %. Beside it,
 // the display server's CPU time over the same span when it can be found
 // (Xvfb, from /proc): the pixels the program sends cost there too.
+// Beside it, what the screen was sent per title: the window's repaints (each
+// one flush to the display server) and the widget paints in them, the grid's
+// cell area among them.
 // Usage: bench_play [seconds] (30 by default); bench_play SECONDS
 // default|step|idle runs one of them. Needs X (run under
 // xvfb-run -s "-screen 0 1920x1080x24").
@@ -120,6 +123,32 @@ double fProcCpuSeconds(int pid)
     return (f.at(11).toDouble() + f.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Counts repaints of the window and paints of widgets while bCount holds:
+// one comparison per event, next to nothing against what it counts.
+class PlayApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool bCount = false;
+    QWidget *pCells = nullptr; // the grid's cell area
+    int nFlush = 0, nPaint = 0, nCells = 0;
+
+    bool notify(QObject *receiver, QEvent *e) override
+    {
+        if (bCount) {
+            if (e->type() == QEvent::Paint) {
+                ++nPaint;
+                if (receiver == pCells)
+                    ++nCells;
+            } else if (e->type() == QEvent::UpdateRequest && receiver->isWidgetType()
+                       && static_cast<QWidget *>(receiver)->isWindow()) {
+                ++nFlush;
+            }
+        }
+        return QApplication::notify(receiver, e);
+    }
+};
+
 // The measured span. Not inlined, so a profiler can be limited to it.
 __attribute__((noinline)) void fPlay(int iMs) { fIdle(iMs); }
 } // namespace
@@ -143,7 +172,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir sandbox;
     fSandboxHome(sandbox);
-    QApplication app(argc, argv);
+    PlayApp app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     winMain w;
     fShowStart(w);
@@ -165,16 +194,27 @@ int main(int argc, char **argv)
     double dSys0 = 0, dSys1 = 0;
     const double dCpu0 = fCpuSeconds(&dSys0);
     const double dServ0 = fProcCpuSeconds(iServer);
+    app.pCells = w.griText->viewport();
+    app.bCount = true;
     QElapsedTimer wall;
     wall.start();
     fPlay(iSecs * 1000);
+    app.bCount = false;
     const double dWall = wall.nsecsElapsed() / 1e9;
     const double dCpu = fCpuSeconds(&dSys1) - dCpu0;
     const double dServ = fProcCpuSeconds(iServer) - dServ0;
 
-    if (!bIdle)
+    if (!bIdle) {
         std::printf("  titles played: %d (row in play %d, timer %s)\n", w.gRows - 1, w.gRows,
                     w.gPlay ? "running" : "STOPPED");
+        const double dTitles = qMax(1, w.gRows - 1);
+        std::printf("  per title: %.1f repaints of the window (flushes), %.1f widget paints, "
+                    "%.1f of them the grid's cells\n",
+                    app.nFlush / dTitles, app.nPaint / dTitles, app.nCells / dTitles);
+    } else {
+        std::printf("  per second: %.1f repaints of the window (flushes), %.1f widget paints\n",
+                    app.nFlush / dWall, app.nPaint / dWall);
+    }
     std::printf("  program: %.3f s CPU (%.3f s of it in the system) in %.2f s: %.2f %% of one "
                 "core%s\n",
                 dCpu, dSys1 - dSys0, dWall, 100.0 * dCpu / dWall,

@@ -67,17 +67,20 @@ void fRowsDocuSet(rowLabe *label, int W, int H, const QString &sStyl, const QStr
 QString fRowsTextStyl(const QFont &font, const QColor &colF)
 {
     const int iSize = font.pointSize() > 0 ? font.pointSize() : qMax(font.pixelSize(), 0);
-    QString s = "body{border:none;background-color:transparent;}p{border:none;";
-    s += QString("color:%1;").arg(colF.name());
-    s += QString("font-family:'%1';").arg(fRowsFontFami(font.family()));
-    s += QString("font-size:%1px;").arg(iSize); // the point size, used as pixels
+    QString s;
+    s.reserve(160);
+    s += QLatin1String("body{border:none;background-color:transparent;}p{border:none;");
+    s += QLatin1String("color:") + colF.name() + u';';
+    s += QLatin1String("font-family:'") + fRowsFontFami(font.family()) + QLatin1String("';");
+    // the point size, used as pixels
+    s += QLatin1String("font-size:") + QString::number(iSize) + QLatin1String("px;");
     if (font.weight() > QFont::Normal)
-        s += "font-weight:bold;";
+        s += QLatin1String("font-weight:bold;");
     if (font.italic())
-        s += "font-style:italic;";
+        s += QLatin1String("font-style:italic;");
     if (font.underline())
-        s += "text-decoration:underline;";
-    s += "}";
+        s += QLatin1String("text-decoration:underline;");
+    s += u'}';
     return s;
 }
 
@@ -92,15 +95,27 @@ namespace {
 // Everything a line's picture is painted from.
 QString fRowsTextKey(const objRows &R, int W, int H, const QString &sStyl, const QString &sBody)
 {
-    return QString("%1|%2|%3|%4|%5|%6|%7|")
-               .arg(W)
-               .arg(H)
-               .arg(R.colB.name(QColor::HexArgb))
-               .arg(R.vert)
-               .arg(R.outl)
-               .arg(R.colO.name(QColor::HexArgb))
-               .arg(R.rota, 0, 'g', 17)
-        + sStyl + sBody;
+    // Built by appending: it is made for every line at every step, and a
+    // chain of arg() makes a string for each field.
+    QString k;
+    k.reserve(96 + sStyl.size() + sBody.size());
+    k += QString::number(W);
+    k += u'|';
+    k += QString::number(H);
+    k += u'|';
+    k += R.colB.name(QColor::HexArgb);
+    k += u'|';
+    k += QString::number(R.vert);
+    k += u'|';
+    k += QString::number(R.outl);
+    k += u'|';
+    k += R.colO.name(QColor::HexArgb);
+    k += u'|';
+    k += QString::number(R.rota, 'g', 17);
+    k += u'|';
+    k += sStyl;
+    k += sBody;
+    return k;
 }
 
 // The picture of one line of W x H pixels: background, text, outline, rotation.

@@ -104,7 +104,12 @@ void PlayClock::jumpBackward()
 
 QString PlayClock::timeText() const
 {
-    return TimeCode::clockText(m_posi);
+    const int iSecs = m_posi < 0 || m_posi >= TimeCode::kDay ? -1 : m_posi / 1000;
+    if (iSecs != m_timeSecs) {
+        m_timeSecs = iSecs;
+        m_timeText = TimeCode::clockText(m_posi);
+    }
+    return m_timeText;
 }
 
 QString PlayClock::speedText() const

@@ -74,4 +74,8 @@ private:
     int m_jumpShow = 0;     // ticks left with the jump read-out shown
     QString m_jumpText;
     bool m_run = false;
+    // The clock read-out is asked for at every tick but changes once a
+    // second: the text of the last second asked for is kept.
+    mutable int m_timeSecs = -2;
+    mutable QString m_timeText;
 };

@@ -23,6 +23,7 @@ private slots:
     void place_data();
     void place();
     void invalidPositionRunsFromZero();
+    void readOutFollowsEveryMove();
     void wrapsForwardAtMidnight();
     void backwardStopsAtZero();
     void jumpForward();
@@ -184,6 +185,38 @@ void TstPlayClock::invalidPositionRunsFromZero()
     clock.advance(kTickNs);
     QCOMPARE(clock.position(), 100);
     QCOMPARE(clock.timeText(), QStringLiteral("00:00:00"));
+}
+
+// The read-out is kept from one tick to the next: whatever moves the clock,
+// forwards, backwards, within a second or across one, into and out of "not a
+// time of day", it reads what the position reads.
+void TstPlayClock::readOutFollowsEveryMove()
+{
+    PlayClock clock;
+    auto check = [&](const char *step) {
+        QVERIFY2(clock.timeText() == TimeCode::clockText(clock.position()), step);
+    };
+    check("fresh");
+    for (int i = 0; i < 25; ++i) {
+        clock.advance(kTickNs);
+        check("tick");
+    }
+    clock.setPosition(1999);
+    check("back into the second before");
+    clock.setPosition(1000);
+    check("same second");
+    clock.setPosition(2000);
+    check("next second");
+    clock.place(QStringLiteral("00:61:00,000"));
+    check("not a time of day");
+    clock.setPosition(2000);
+    check("the same second again");
+    clock.setPosition(TimeCode::kDay - 30);
+    check("before midnight");
+    clock.advance(kTickNs);
+    check("past midnight");
+    clock.place(QStringLiteral("01:02:03,456"));
+    check("placed");
 }
 
 void TstPlayClock::wrapsForwardAtMidnight()
