@@ -136,6 +136,8 @@ public:
     void fEdit(int r, int c, const QString &sText);
     void fOnSave(const QString &sPath, std::function<void(diaFileSkin *)> inspect = {});
     QStringList fGridTexts() const;
+    diaFileSkin *fPicker() const; // the file picker that is up, or nullptr
+    static QAbstractButton *fConfirm(diaFileSkin *pick); // its Confirm button
 
     winMain *w = nullptr;
     QTemporaryDir dir;
@@ -184,10 +186,7 @@ inline void EditRig::fOnSave(const QString &sPath, std::function<void(diaFileSki
 {
     QTimer *poll = fPoll();
     QObject::connect(poll, &QTimer::timeout, [this, poll, sPath, inspect]() {
-        diaFileSkin *pick = nullptr;
-        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
-            if (p->isVisible())
-                pick = p;
+        diaFileSkin *pick = fPicker();
         if (!pick)
             return;
         poll->stop();
@@ -198,14 +197,28 @@ inline void EditRig::fOnSave(const QString &sPath, std::function<void(diaFileSki
         QApplication::setActiveWindow(name->window());
         name->setFocus();
         name->setText(sPath);
-        for (QDialogButtonBox *box : pick->diaFile->findChildren<QDialogButtonBox *>())
-            for (QAbstractButton *b : box->buttons())
-                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                    b->click();
-                    return;
-                }
+        if (QAbstractButton *ok = fConfirm(pick))
+            ok->click();
     });
     poll->start();
+}
+
+inline diaFileSkin *EditRig::fPicker() const
+{
+    diaFileSkin *pick = nullptr;
+    for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
+        if (p->isVisible())
+            pick = p;
+    return pick;
+}
+
+inline QAbstractButton *EditRig::fConfirm(diaFileSkin *pick)
+{
+    for (QDialogButtonBox *box : pick->diaFile->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                return b;
+    return nullptr;
 }
 
 inline QStringList EditRig::fGridTexts() const

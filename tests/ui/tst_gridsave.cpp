@@ -4,7 +4,6 @@
 #include "kelvo_uiedit.h"
 #include "Kelvo_diaSkin.h"
 
-#include <QPushButton>
 
 using namespace kelvotest;
 
@@ -75,10 +74,7 @@ void tst_gridsave::quitAgainWhileSaving()
             bQuitDialog = true;
             w->butExitCanc->click();
         }
-        diaFileSkin *pick = nullptr;
-        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
-            if (p->isVisible())
-                pick = p;
+        diaFileSkin *pick = fPicker();
         if (!pick || !w->gExitDial)
             return;
         QTest::keyClick(pick, Qt::Key_Q, Qt::ControlModifier);
@@ -177,18 +173,11 @@ void tst_gridsave::saveOverExisting()
     bool bStayed = false, bKept = false;
     QTimer *poll = fPoll();
     connect(poll, &QTimer::timeout, [&]() {
-        diaFileSkin *pick = nullptr;
-        for (diaFileSkin *p : w->winWind->findChildren<diaFileSkin *>())
-            if (p->isVisible())
-                pick = p;
+        diaFileSkin *pick = fPicker();
         if (!pick)
             return;
         poll->stop();
-        QPushButton *ok = nullptr;
-        for (QDialogButtonBox *box : pick->diaFile->findChildren<QDialogButtonBox *>())
-            for (QAbstractButton *b : box->buttons())
-                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                    ok = qobject_cast<QPushButton *>(b);
+        QAbstractButton *ok = fConfirm(pick);
         // The loaded file's name is typed in already.
         {
             Boxes no("No");
