@@ -132,12 +132,7 @@ void winMain::fApplInit()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    objWind.widt = desk.width();
-    objWind.heig = desk.height();
-    objWind.midW = objWind.widt / 2;
-    objWind.midH = objWind.heig / 2;
-    objWind.basW = objWind.widt - 2;
-    objWind.basH = objWind.heig - 2;
+    objWind.fTake(desk.width(), desk.height());
 
     objRowsNumb = objMinMax{1, 4, 4, 4, 0, 0, 0, 0, 0};
     objRowsWidt = objMinMax{100, objWind.basW, objWind.basW, objWind.basW, 0, 0, 0, 0, 0};

@@ -69,6 +69,17 @@ struct objScreens
     int midH = 0; // heig / 2
     int basW = 0; // widt - 2: the widest a display frame may be
     int basH = 0; // heig - 2
+
+    // A desktop of iW x iH and the bounds that follow from it.
+    void fTake(int iW, int iH)
+    {
+        widt = iW;
+        heig = iH;
+        midW = widt / 2;
+        midH = heig / 2;
+        basW = widt - 2;
+        basH = heig - 2;
+    }
 };
 
 // Style and geometry of one display line.

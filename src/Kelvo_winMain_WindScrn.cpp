@@ -176,12 +176,7 @@ void winMain::fWindScrn()
     const int iOldH = objWind.heig;
     const QRect oldBar = fraMenu->frameGeometry();
 
-    objWind.widt = desk.width();
-    objWind.heig = desk.height();
-    objWind.midW = objWind.widt / 2;
-    objWind.midH = objWind.heig / 2;
-    objWind.basW = objWind.widt - 2;
-    objWind.basH = objWind.heig - 2;
+    objWind.fTake(desk.width(), desk.height());
 
     fWindScrnBack();
     fWindScrnRows(iOldW, iOldH);

@@ -42,6 +42,8 @@ green_box() {
     local x=${b#*+}
     echo "${b%%+*}+$((${x%%+*} + 800))+${x#*+}"
 }
+# Height of that box.
+green_height() { local b; b=$(green_box "$1"); b=${b#*x}; echo "${b%%+*}"; }
 green() { [ "$(e2e_count "$(e2e_shot "$1")" $mid '#33FF33')" -gt 3000 ]; }
 no_green() { [ "$(e2e_count "$(e2e_shot "$1")" $mid '#33FF33')" -lt 100 ]; }
 # Clicks the first button (Yes) of the message box now on screen.
@@ -131,8 +133,7 @@ xdotool key Return
 e2e_check "corrected again" e2e_wait 30 no_green fixed3
 xdotool key ctrl+q
 e2e_check "Ctrl+Q asks about the unsaved edit first" e2e_wait 30 green question
-qbox=$(green_box "$E2E_DIR/question.png")
-qh=${qbox#*x}; qh=${qh%%+*}
+qh=$(green_height "$E2E_DIR/question.png")
 e2e_check "the question is two lines high (box 86 px: $qh)" test "$qh" -eq 86
 e2e_check "no quit dialog yet" test "$(e2e_pixel "$E2E_DIR/question.png" 960 890)" != "#0055AA"
 box_yes question
@@ -153,8 +154,7 @@ xdotool key space
 e2e_check "Space starts the timer: title 1 on display" e2e_wait 20 lit s1
 xdotool key ctrl+e
 e2e_check "Ctrl+E while the timer runs says so" e2e_wait 30 green nothing
-nbox=$(green_box "$E2E_DIR/nothing.png")
-nh=${nbox#*x}; nh=${nh%%+*}
+nh=$(green_height "$E2E_DIR/nothing.png")
 e2e_check "in a one-line box (68 px: $nh)" test "$nh" -eq 68
 xdotool key Return
 e2e_check "Return closes it" e2e_wait 30 no_green nothing_gone
