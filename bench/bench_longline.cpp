@@ -5,7 +5,9 @@
 // timed from the key to the event loop being idle, the grid's repaint and
 // the painting ahead included. The first step onto the long title is the
 // one the operator waits for; the later ones are listed beside it.
-// Usage: bench_longline [characters [letters|words|tagged]]. Needs X (xvfb-run -s "-screen 0 1920x1080x24").
+// "tagheavy" is the line that once froze the show: style tags by the
+// thousand ("<b>" repeated) before a few words.
+// Usage: bench_longline [characters [letters|words|tagged|tagheavy]]. Needs X (xvfb-run -s "-screen 0 1920x1080x24").
 #include "bench_show.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
@@ -46,6 +48,12 @@ QString fLine(const QString &sKind, int iChars)
     } else if (sKind == "words") {
         while (s.size() < iChars)
             s += QLatin1String("lorem ipsum dolor sit amet ");
+    } else if (sKind == "tagheavy") {
+        const QLatin1String sText("two turtle doves");
+        while (s.size() + 3 + sText.size() <= iChars)
+            s += QLatin1String("<b>");
+        s += sText;
+        return s;
     } else { // tagged
         while (s.size() < iChars)
             s += QLatin1String("<i>lorem</i> <b>ipsum</b> <u>dolor</u> <x>note</x> ");
@@ -61,7 +69,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int iChars = argc > 1 ? std::atoi(argv[1]) : 1000000;
     std::printf("Steps onto a title with one line of %d characters (ms, key to idle)\n", iChars);
-    QStringList kinds{"letters", "words", "tagged"};
+    QStringList kinds{"letters", "words", "tagged", "tagheavy"};
     if (argc > 2)
         kinds = QStringList{QString::fromLocal8Bit(argv[2])};
     for (const QString &sKind : kinds) {

@@ -335,6 +335,8 @@ public:
     void fRowsNumbAdap();
     void fRowsHeigCalc();
     void fRowsWidtCalc();
+    void fRowsWidtEdit(int iRows, int iColu);    // an edited cell measured into the widest lines
+    QFont fRowsWidtFont();                       // the font the widest lines are measured in
     void fRowsInit();
     objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
     QLabel *fRowsLabe(int iR) const;             // label of line iR (1 .. 4)

@@ -138,6 +138,7 @@ void winMain::fGridEdit(int iRows, int iColu)
         const QString sMark = fEditCell(griText, iRows, 0);
         gGridSave = true;
         cell->setText(sNewx);
+        fRowsWidtEdit(iRows, iColu);
         fGridEditMark(iRows, "E");
         fGridEditMemo(iRows, iColu, sOldx, sMark);
         fGridSaveIcon();

@@ -18,6 +18,8 @@
 #include <QTableWidgetItem>
 #include <QToolButton>
 
+#include <climits>
+
 objRows &winMain::fRowsObj(int iR)
 {
     switch (iR) {
@@ -260,13 +262,20 @@ void winMain::fRowsHeigCalc()
     objRowsHeig.valu = iHone;
 }
 
-void winMain::fRowsWidtCalc()
+// The font the widest lines are measured in: the largest of the display
+// font and the lines' fonts (ties keep the earlier one).
+QFont winMain::fRowsWidtFont()
 {
     QFont measure = gRowsFont;
     for (int k = 0; k <= 4; ++k)
         if (fRowsFontSize(fRowsObj(k).font) > fRowsFontSize(measure))
             measure = fRowsObj(k).font;
-    const QFontMetrics metrics(measure);
+    return measure;
+}
+
+void winMain::fRowsWidtCalc()
+{
+    const QFontMetrics metrics(fRowsWidtFont());
 
     for (int i = 0; i < WidestLines::kEntries; ++i) {
         QString sText;
@@ -297,6 +306,64 @@ void winMain::fRowsWidtCalc()
         fraRows->iW = iW;
     for (int k = 0; k <= 4; ++k)
         fRowsObj(k).widt = iW;
+}
+
+// An edited title line joins the widest lines as the reader would have
+// listed it, in place of what the cell held. With the settings that size
+// the display to the file, the display grows to give the edited line the
+// room loading would give it, up to the screen's width; it never shrinks
+// during the show. A line still wider than its display line is drawn
+// smaller (fRowsTextDraw), so no message box stops the operator.
+void winMain::fRowsWidtEdit(int iRows, int iColu)
+{
+    if (!griText || iColu < WidestLines::kFirstColumn || iColu > WidestLines::kLastColumn)
+        return;
+    const QTableWidgetItem *item = griText->item(iRows, iColu);
+    const QString sGrid = item ? item->text() : QString();
+    const QString sShow = fGridTextClean(sGrid);
+    const int iGrid = QFontMetrics(gGridFont).horizontalAdvance(sGrid);
+    const int iLeng = QFontMetrics(fRowsWidtFont()).horizontalAdvance(sShow);
+
+    WidestLines widest;
+    int iLine = iRows; // the title's number, unless the cell was listed
+    for (int i = 0; i < WidestLines::kEntries; ++i) {
+        if (gFileMaxiLeng[i] <= 0)
+            continue;
+        if (gFileMaxiRows[i] == iRows && gFileMaxiColo[i] == iColu) {
+            iLine = gFileMaxiLine[i];
+            continue;
+        }
+        // A width that scales back to the listed one.
+        int iBack = int(gFileMaxiLeng[i] * 1.1);
+        while (WidestLines::scaledWidth(iBack) < gFileMaxiLeng[i])
+            ++iBack;
+        widest.record(gFileMaxiGrid[i], iBack, gFileMaxiChar[i], gFileMaxiRows[i], gFileMaxiLine[i],
+                      gFileMaxiColo[i], INT_MAX);
+    }
+    widest.record(iGrid, iLeng, int(sShow.size()), iRows, iLine, iColu, INT_MAX);
+    for (int i = 0; i < WidestLines::kEntries; ++i) {
+        gFileMaxiLeng[i] = widest.lengs()[i];
+        gFileMaxiGrid[i] = widest.grids()[i];
+        gFileMaxiChar[i] = widest.chars()[i];
+        gFileMaxiRows[i] = widest.rows()[i];
+        gFileMaxiColo[i] = widest.columns()[i];
+        gFileMaxiLine[i] = widest.lines()[i];
+    }
+    int &iColu0 = gFileMaxiColu[iColu - WidestLines::kFirstColumn];
+    iColu0 = qMax(iColu0, iGrid);
+
+    if (gConf > 1 || !fraRows)
+        return;
+    int iW = WidestLines::scaledWidth(iLeng);
+    if (iW % 2 != 0)
+        iW += 1;
+    iW = qMin(qMax(iW, objRowsWidt.mini), objWind.basW);
+    if (iW <= fraRows->iW)
+        return;
+    fraRows->iW = iW;
+    for (int k = 0; k <= 4; ++k)
+        fRowsObj(k).widt = iW;
+    fRowsAdapt();
 }
 
 void winMain::fRowsInit()

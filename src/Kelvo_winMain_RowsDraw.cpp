@@ -12,6 +12,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -60,6 +62,51 @@ void fRowsDocuSet(rowLabe *label, int W, int H, const QString &sStyl, const QStr
     if (label->sBody != sBody) {
         doc.setHtml(sBody);
         label->sBody = sBody;
+    }
+}
+
+// Room kept free at each end of a line: the outline's half and a pixel, so
+// no ink reaches the edge.
+int fRowsTextPad(const objRows &R)
+{
+    return R.outl / 2 + 1;
+}
+
+// The document lies on one line no wider than W less the pads.
+bool fRowsDocuFits(const QTextDocument &doc, int W, int iPad)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 1)
+            return false;
+    return doc.idealWidth() <= W - 2 * iPad;
+}
+
+// A line too wide for its display line is drawn in the same font at the
+// size that fits it on one line; the other lines keep theirs. Only a line
+// that does not fit is laid out again.
+void fRowsDocuFit(rowLabe *label, const objRows &R, int W, int H, const QString &sBody)
+{
+    QTextDocument &doc = label->docText;
+    const int iPad = fRowsTextPad(R);
+    if (fRowsDocuFits(doc, W, iPad))
+        return;
+    QFont font = R.font;
+    const bool bPoin = font.pointSize() > 0;
+    int iSize = bPoin ? font.pointSize() : font.pixelSize();
+    // Its width on one line, then the size in proportion; glyphs do not
+    // scale exactly, so smaller still until it fits.
+    doc.setTextWidth(-1);
+    const qreal dNatu = doc.idealWidth();
+    if (dNatu > 0)
+        iSize = qMin(iSize - 1, int(iSize * (W - 2 * iPad) / dNatu));
+    for (iSize = qMax(iSize, 1);; --iSize) {
+        if (bPoin)
+            font.setPointSize(iSize);
+        else
+            font.setPixelSize(iSize);
+        fRowsDocuSet(label, W, H, fRowsTextStyl(font, R.colF), sBody);
+        if (iSize <= 1 || fRowsDocuFits(doc, W, iPad))
+            return;
     }
 }
 } // namespace
@@ -126,6 +173,7 @@ QPixmap fRowsTextPict(rowLabe *label, const objRows &R, int W, int H, const QStr
     pix.fill(R.colB);
     if (bInk) {
         fRowsDocuSet(label, W, H, sStyl, sBody);
+        fRowsDocuFit(label, R, W, H, sBody);
         const qreal D = label->docText.size().height();
         qreal dY = 0; // vertical placement of the document
         if (R.vert == 0)

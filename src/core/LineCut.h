@@ -4,9 +4,13 @@
 
 // A display line can only show so much of a title line; laying out the rest
 // of a very long one costs seconds. Keeps the first iShown characters that
-// are shown (the style tags <b>, <i>, <u> and their ends, and comments in
-// "<...>", are not counted; comments are kept as they are), cuts there, and
-// closes the style sections still open, innermost first, so the tags stay
-// balanced. A line with no more than iShown shown characters comes back
+// are shown and cuts there. The style tags <b>, <i>, <u> and their ends are
+// not counted, but they are not passed on as they stand either: a line may
+// hold thousands of them around a few letters. The cut line carries only
+// the changes of style that reach a shown character, each written once,
+// properly nested and closed at the end, so it holds at most six tags per
+// shown character whatever the line holds. Comments ("<...>", shown by the
+// display as nothing) are left out, as is everything after a "<" that is
+// never closed. A line of no more than iShown characters comes back
 // unchanged.
 QString titleLineCut(const QString &sLine, qsizetype iShown);

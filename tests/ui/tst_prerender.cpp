@@ -50,6 +50,7 @@ private slots:
     void changeBetweenStepsNotStale();
     void timerPaintsAhead();
     void displayBeforeGrid();
+    void tooWideLineAhead();
 
 private:
     rowLabe *fLabe(int k) const { return static_cast<rowLabe *>(w->fRowsLabe(k)); }
@@ -252,6 +253,36 @@ void tst_prerender::displayBeforeGrid()
     QVERIFY(spy.order.indexOf(w->texRow1) < spy.order.indexOf(view));
     w->texRow1->removeEventFilter(&spy);
     view->removeEventFilter(&spy);
+}
+
+// A line too wide for the display is painted ahead as the step shows it:
+// smaller, on one line, its ink clear of the line's edges.
+void tst_prerender::tooWideLineAhead()
+{
+    const QString sWide = QString("a line far too wide for the display, ").repeated(8).trimmed();
+    w->fRowsRota(0.0);
+    w->griText->item(2, 3)->setText(sWide);
+    fStepNext();
+    fStepNext(); // empty, title 2 painted ahead
+    QTRY_VERIFY(!fKept(1, sWide).isNull());
+    const QPixmap ahead = fKept(1, sWide);
+    fStepNext();
+    QCOMPARE(w->objRow1.text, sWide);
+    QCOMPARE(fLabe(1)->pixmap().cacheKey(), ahead.cacheKey());
+    const QImage shown = fShot();
+    QCOMPARE(fFresh(), shown);
+
+    const QImage line = ahead.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = w->objRow1.colB.rgb() & 0xffffff;
+    QRect ink;
+    for (int y = 0; y < line.height(); ++y)
+        for (int x = 0; x < line.width(); ++x)
+            if ((line.pixel(x, y) & 0xffffff) != back)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.top() >= 1 && ink.bottom() <= line.height() - 2 && ink.left() >= 1
+                 && ink.right() <= line.width() - 2,
+             qPrintable(QString("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
 }
 
 KELVO_UI_TEST_MAIN(tst_prerender)
