@@ -330,7 +330,10 @@ void tst_gridsave::saveSubRip()
 
 void tst_gridsave::saveLatin1AsUtf8()
 {
-    fLoad(QStringLiteral(KELVO_TEST_DATA "/txt_cafe_latin1.txt"));
+    // A copy: the log of its edit goes beside the file read.
+    QFile latin1(QStringLiteral(KELVO_TEST_DATA "/txt_cafe_latin1.txt"));
+    QVERIFY(latin1.open(QIODevice::ReadOnly));
+    fLoad(fWrite("cafe.txt", latin1.readAll()));
     fEdit(3, 3, "Naive");
     const QString out = dir.path() + "/cafe-saved.txt";
     fOnSave(out);
