@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QHash>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStringList>
 #include <QWidget>
 
@@ -121,7 +120,7 @@ struct objRows
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
 //   keyPressEvent, eventFilter  _Keys
 //   setVisible                  _Wind
-//   fFlogOpen                   _FileLogx
+//   fFlogWrit                   _FileLogx
 //   fManu..., fButtNext/Prev    _Auto (manual stepping)
 //   fJumpBase                   _AutoTime
 //   fFontDialClos, fColoDialClos, fBackDialClos, fOutlDialClos   _RowsStyl (its pickers)
@@ -322,8 +321,9 @@ public:
     // ------------------------------------------------------------ log file (Kelvo_winMain_FileLogx.cpp)
 public:
     void fFileLogx();      // problems, flags and edits, beside the title file
-    bool fFlogOpen();      // oFlog is open (opened on the first call)
-    QSaveFile oFlog;       // the log: written whole or not at all
+    void fFlogWrit(const QString &sTitle, bool bSrtx); // the grid's block added to sTitle's log
+    QString gFlogFile;     // the title file the grid's titles were read from
+    bool gFlogSrtx = false; // ... and whether it was a SubRip file
 
     // ------------------------------------------------------------ display lines (Kelvo_winMain_Rows.cpp)
 public:
@@ -646,7 +646,9 @@ public slots:
     void fGridSave();      // "Save modified file as..."
 
 public:
+    void fGridSaveWait();  // the save, or the open save picker, finished
     bool gSaveDial = false; // the save picker is open
+    QPointer<diaFileSkin> diaSave; // the save picker while it is open
 
     // ------------------------------------------------------------ flags (Kelvo_winMain_GridFlag.cpp)
 public slots:

@@ -96,6 +96,11 @@ bool winMain::fFileRead()
 // and emptied for filling.
 void winMain::fFileReadStar(fileRead &run, int iLines)
 {
+    // The titles about to be replaced leave their problems, flags and edits
+    // in their log first; from here the grid is the new file's.
+    fFlogWrit(gFlogFile, gFlogSrtx);
+    gFlogFile = gFile;
+    gFlogSrtx = run.bSrtx;
     run.progress.start(winWind, fraMenu, iLines);
 
     gManu = !run.bSrtx;

@@ -1,5 +1,7 @@
 // The log beside the title file: problems found when it was read, rows
-// flagged and edits made, written at quit.
+// flagged and edits made. A block is added at quit and whenever the titles
+// in the grid are about to be replaced by a read; what earlier runs wrote
+// stays.
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaGrid.h"
@@ -8,6 +10,8 @@
 #include "LogFile.h"
 #include "SaveWhole.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTableWidgetItem>
 
 namespace {
@@ -16,19 +20,33 @@ QString fFlogCell(const diaGridC *grid, int iRows, int iColu)
     const QTableWidgetItem *item = grid->item(iRows, iColu);
     return item ? item->text() : QString();
 }
+
+// The log as earlier runs left it; false when it is there but cannot be
+// read, so that it is never replaced by the new block alone.
+bool fFlogRead(const QString &sPath, QByteArray &old, QString &sError)
+{
+    QFile file(sPath);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        sError = file.errorString();
+        return false;
+    }
+    old = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        sError = file.errorString();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
-bool winMain::fFlogOpen()
-{
-    if (oFlog.isOpen())
-        return true;
-    oFlog.setFileName(logFilePath(gFile));
-    // Unbuffered, so that every byte the disk does not take is seen.
-    return oFlog.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
+void winMain::fFileLogx() { fFlogWrit(gFile, gSrtx); }
 
-void winMain::fFileLogx()
+void winMain::fFlogWrit(const QString &sTitle, bool bSrtx)
 {
+    if (sTitle.isEmpty())
+        return;
     QList<LogRow> rows;
     if (griText) {
         for (int r = 0; r < griText->rowCount(); ++r) {
@@ -39,18 +57,19 @@ void winMain::fFileLogx()
     }
     const QList<LogEdit> edits = objEdit.logEdits();
 
-    // Built whole first, then written once: a log is complete or not there,
-    // and a clean file leaves an older log as it was.
-    const QStringList lines = logLines(gFileErro, rows, edits, gSrtx);
+    // A clean file adds nothing, and leaves an older log as it was.
+    const QStringList lines = logLines(gFileErro, rows, edits, bSrtx);
     if (lines.isEmpty())
         return;
-    const QByteArray content = logContent(lines);
+    const QString sPath = logFilePath(sTitle);
+    QByteArray old;
     QString sError;
-    if (!fFlogOpen())
-        sError = oFlog.errorString();
-    else if (saveWhole(oFlog, content, &sError))
+    // The old log and the new block go to the disk as one new file: the log
+    // is the old one or the longer one, never half of either.
+    if (fFlogRead(sPath, old, sError)
+        && saveWhole(sPath, logAppend(old, logHeading(QDateTime::currentDateTime(), sTitle), lines),
+                     &sError))
         return;
-    // Quitting goes on; the operator knows the show's record is missing.
-    fWindMess(fL("msgFlogWriteFail") + "|" + oFlog.fileName() + "|" + sError, fL("butOkOk"),
-              QString());
+    // The show goes on; the operator knows the show's record is missing.
+    fWindMess(fL("msgFlogWriteFail") + "|" + sPath + "|" + sError, fL("butOkOk"), QString());
 }

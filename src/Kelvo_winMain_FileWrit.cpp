@@ -49,9 +49,18 @@ bool winMain::fFileWritGrid(const QString &sFile, bool bSrtx)
 
 void winMain::fGridSave()
 {
-    if (!gGridSave || (gAuto && gPlay) || gSaveDial || !griText) {
-        if (griText)
-            griText->setFocus();
+    // Saving goes on while the timer plays: the picker is the operator's,
+    // and nothing on air changes.
+    if (!griText)
+        return;
+    if (!gGridSave) {
+        griText->setFocus();
+        return;
+    }
+    if (gSaveDial && diaSave) {
+        // Asked again while its picker is open: the same picker, brought up.
+        diaSave->raise();
+        diaSave->setFocus();
         return;
     }
     // The picker starts at the loaded file, its name typed; the question
@@ -59,31 +68,46 @@ void winMain::fGridSave()
     gSaveDial = true;
     const objFileSave save{fL("diaSaveFileExte"), gFile, fL("msgFileReplMess"), fL("butYeYe"),
                            fL("butNoNo")};
-    QPointer<diaFileSkin> pick =
-        new diaFileSkin(winWind, fraMenu, fL("diaSaveFileTitl"), fL("diaFileFolder"),
-                        fL("diaFileName"), fL("diaFileType"), fL("msgFileNotFound"),
-                        fL("butOkOk"), &save);
+    diaSave = new diaFileSkin(winWind, fraMenu, fL("diaSaveFileTitl"), fL("diaFileFolder"),
+                              fL("diaFileName"), fL("diaFileType"), fL("msgFileNotFound"),
+                              fL("butOkOk"), &save);
+    // Written as soon as the operator has chosen, before anyone waiting for
+    // the picker goes on. A file opened meanwhile has nothing of this one's
+    // to save.
+    connect(diaSave, &diaFileSkin::sFileGet, this, [this](const QString &sFile) {
+        gSaveDial = false;
+        if (!sFile.isEmpty() && gGridSave) {
+            if (gSrtx)
+                fFileWritSrtx(sFile);
+            else
+                fFileWrit(sFile);
+            fGridSaveIcon();
+        }
+    });
+    connect(diaSave, &diaFileSkin::sClosed, this, [this]() { gSaveDial = false; });
+    // Gone without a word (closed with the other windows): no picker open,
+    // unless a newer one has been opened meanwhile.
+    const diaFileSkin *pick = diaSave;
+    connect(diaSave, &QObject::destroyed, this, [this, pick]() {
+        if (diaSave.isNull() || diaSave.data() == pick)
+            gSaveDial = false;
+    });
     // Whoever asked (the quit dialog, the open command) goes on once the
     // operator has chosen; the show's keys keep working meanwhile.
-    QString sName;
-    QEventLoop wait;
-    connect(pick, &diaFileSkin::sFileGet, &wait, [&](const QString &sFile) {
-        sName = sFile;
-        wait.quit();
-    });
-    connect(pick, &diaFileSkin::sClosed, &wait, &QEventLoop::quit);
-    connect(pick, &QObject::destroyed, &wait, &QEventLoop::quit);
-    if (pick)
-        wait.exec();
-    gSaveDial = false;
+    fGridSaveWait();
+}
 
-    // A file opened meanwhile has nothing of this one's to save.
-    if (!sName.isEmpty() && gGridSave) {
-        if (gSrtx)
-            fFileWritSrtx(sName);
-        else
-            fFileWrit(sName);
-        fGridSaveIcon();
+void winMain::fGridSaveWait()
+{
+    if (!gSaveDial || !diaSave) {
+        fGridSave();
+        return;
     }
-    griText->setFocus();
+    QEventLoop wait;
+    connect(diaSave, &diaFileSkin::sFileGet, &wait, &QEventLoop::quit);
+    connect(diaSave, &diaFileSkin::sClosed, &wait, &QEventLoop::quit);
+    connect(diaSave, &QObject::destroyed, &wait, &QEventLoop::quit);
+    wait.exec();
+    if (griText)
+        griText->setFocus();
 }

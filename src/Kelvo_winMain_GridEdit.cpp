@@ -250,11 +250,11 @@ void winMain::fGridSaveIcon()
 
 void winMain::fGridModi()
 {
-    // Asked once: the save picker may be open already.
-    if (!gGridSave || gSaveDial)
+    // Asked also while the save picker is open: a yes waits for it.
+    if (!gGridSave)
         return;
     if (fWindMess(fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
-        fGridSave();
+        fGridSaveWait();
 }
 
 void winMain::fGridEditEnab()

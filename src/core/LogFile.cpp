@@ -2,6 +2,8 @@
 
 #include "SidePath.h"
 
+#include <QFileInfo>
+
 QString logFilePath(const QString &sTitleFile)
 {
     return titleSidePath(sTitleFile, QStringLiteral(".log"));
@@ -44,4 +46,21 @@ QByteArray logContent(const QStringList &lines)
         content += '\n';
     }
     return content;
+}
+
+QString logHeading(const QDateTime &when, const QString &sTitleFile)
+{
+    return QStringLiteral("[Log] ") + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        + QLatin1Char(' ') + QFileInfo(sTitleFile).fileName();
+}
+
+QByteArray logAppend(const QByteArray &old, const QString &sHeading, const QStringList &lines)
+{
+    QByteArray content = old;
+    if (!content.isEmpty()) {
+        if (!content.endsWith('\n'))
+            content += '\n';
+        content += '\n';
+    }
+    return content + logContent(QStringList{sHeading} + lines);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The log written beside the title file at quit: the problems found when it
-// was read, the rows flagged and the edits made during the show.
+// The log kept beside the title file: for each time the file was in use (up
+// to a quit, or until another file or the same one was read), a block of the
+// problems found when it was read, the rows flagged and the edits made. Each
+// block is added under a heading line; what earlier runs wrote stays.
 
 // One grid row, as the log sees it.
 struct LogRow
@@ -40,3 +43,12 @@ QStringList logLines(const QString &sProblems, const QList<LogRow> &rows,
 
 // The file's content: UTF-8, a line feed after each line.
 QByteArray logContent(const QStringList &lines);
+
+// A block's heading: the date and time it was written and the title file's
+// name, as in "[Log] 2027-01-04 21:12:05 film.srt".
+QString logHeading(const QDateTime &when, const QString &sTitleFile);
+
+// The log with one block added: the old log as it was (a line feed put at its
+// end when it lacks one), an empty line between blocks, the heading, the
+// block's lines.
+QByteArray logAppend(const QByteArray &old, const QString &sHeading, const QStringList &lines);

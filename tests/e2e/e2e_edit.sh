@@ -144,7 +144,7 @@ e2e_check "title 7 saved corrected" grep -qx 'Seven\\Second 7' "$E2E_DIR/edit-sa
 e2e_check "title 3 saved in UTF-8" grep -qx "$(printf 'Caf\xc3\xa9 cr\xc3\xa8me')\\\\Second 3" "$E2E_DIR/edit-saved.txt"
 e2e_check "twelve titles, nothing else" test "$(wc -l <"$E2E_DIR/edit-saved.txt")" -eq 12
 e2e_check "the loaded file is untouched" grep -qx 'Sevn\\Second 7' "$E2E_DIR/edit.txt"
-e2e_check "the log lists the one edit that stands" test "$(cat "$E2E_DIR/edit.log")" = '[Edit] Row 7 Col 1 : [Sevn]? [Seven]'
+e2e_check "the log lists the one edit that stands" test "$(e2e_log_block "$E2E_DIR/edit.log")" = '[Edit] Row 7 Col 1 : [Sevn]? [Seven]'
 
 # ---------------------------------------------------------------- a SubRip file
 e2e_start "$1"
@@ -177,5 +177,5 @@ save_as "$E2E_DIR/ten-saved.srt"
 quit_confirm
 expected=$(printf '1\n00:00:01,500 --> 00:00:09,000\nFirst title\n\n2\n00:00:10,000 --> 00:00:20,000\nSecond title\n\n3\n00:01:00,000 --> 00:01:10,000\nThird title\n')
 e2e_check "the SubRip file is saved numbered from 1" test "$(cat "$E2E_DIR/ten-saved.srt")" = "$expected"
-e2e_check "the log gives the time in as column 1" test "$(cat "$E2E_DIR/ten.log")" = '[Edit] Row 1 Col 1 : [00:00:01,000]? [00:00:01,500]'
+e2e_check "the log gives the time in as column 1" test "$(e2e_log_block "$E2E_DIR/ten.log")" = '[Edit] Row 1 Col 1 : [00:00:01,000]? [00:00:01,500]'
 e2e_end

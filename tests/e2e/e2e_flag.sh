@@ -92,5 +92,5 @@ e2e_check "Ctrl+Q opens the quit dialog" e2e_wait 50 quit
 xdotool mousemove $((810 + 73 + 30)) $((890 + 110 + 10)) click 1
 ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
 e2e_check "Confirm ends the program" e2e_wait 50 ended
-e2e_check "the log lists the flagged title" test "$(cat "$E2E_DIR/flag.log" 2>/dev/null)" = "[Flag] Row 2 Col 1 : Text [Title 2...]"
+e2e_check "the log lists the flagged title" test "$(e2e_log_block "$E2E_DIR/flag.log")" = "[Flag] Row 2 Col 1 : Text [Title 2...]"
 e2e_end

@@ -100,3 +100,7 @@ e2e_end() {
 # The settings choice that comes up when a title file has been chosen: its
 # frame takes Return for its Confirm button: the choice preselected.
 e2e_confirm_settings() { sleep 0.8; xdotool key Return; sleep 0.3; }
+
+# The lines of the last block of a log beside a title file, its heading left
+# out; nothing when there is no log.
+e2e_log_block() { awk '/^\[Log\] /{b=""; next} {b=b $0 "\n"} END{printf "%s", b}' "$1" 2>/dev/null; }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -16,6 +17,21 @@
 #include <QTimer>
 
 namespace kelvotest {
+
+// The last block of a log: its lines after the block's heading, each with
+// its line feed; "(missing)" when there is no log or no block.
+inline QByteArray fLogBlock(const QString &sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    const QByteArray log = file.readAll();
+    const qsizetype iHead = log.lastIndexOf("\n[Log] ");
+    if (iHead < 0 && !log.startsWith("[Log] "))
+        return "(missing)";
+    const qsizetype iBody = log.indexOf('\n', iHead + 1);
+    return iBody < 0 ? QByteArray() : log.mid(iBody + 1);
+}
 
 // Call first in main(), before the application object exists.
 inline QTemporaryDir &fSandbox()

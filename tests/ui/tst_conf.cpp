@@ -115,7 +115,7 @@ private slots:
     void logShow_data();
     void logShow();
     void logCleanLeavesOldLog();
-    void logRewritten();
+    void logAppended();
     void logUnwritable();
     void failedReadKeepsSideFiles();
     void quitSavesGeneral(); // last: once quitting, no new event loop runs
@@ -376,7 +376,7 @@ void tst_conf::derivedPaths()
     }
     QCOMPARE(fRead(title), titles);
     QVERIFY(fRead(folder.filePath(conf)).startsWith("Cent-H="));
-    QCOMPARE(fRead(folder.filePath(log)), QByteArray("[Error] Row 3 - Line is too wide\n"));
+    QCOMPARE(kelvotest::fLogBlock(folder.filePath(log)), QByteArray("[Error] Row 3 - Line is too wide\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
     w->gFile.clear();
     w->gFileErro.clear();
@@ -539,7 +539,8 @@ void tst_conf::logShow()
         w->fFileLogx();
         QVERIFY(boxes.texts.isEmpty());
     }
-    QCOMPARE(fRead(dir.path() + "/film.log"), log);
+    QCOMPARE(kelvotest::fLogBlock(dir.path() + "/film.log"), log);
+    QVERIFY(fRead(dir.path() + "/film.log").startsWith("an older log, longer than the new one\n"));
     w->gSrtx = false;
     w->gFileErro = "|12 - Line is too wide";
 }
@@ -558,11 +559,14 @@ void tst_conf::logCleanLeavesOldLog()
     w->gFileErro = erro;
 }
 
-void tst_conf::logRewritten()
+void tst_conf::logAppended()
 {
+    // Each quit adds its block: the earlier one stays.
+    QFile::remove(dir.path() + "/film.log");
     w->fFileLogx();
     w->fFileLogx();
-    QCOMPARE(fRead(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    QCOMPARE(kelvotest::fLogBlock(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    QCOMPARE(fRead(dir.path() + "/film.log").count("[Error] Row 12 - Line is too wide\n"), 2);
     // nothing left of the copies written first
     QCOMPARE(QDir(dir.path()).entryList({"*.log*"}, QDir::Files | QDir::Hidden),
              QStringList{"film.log"});
@@ -605,7 +609,7 @@ void tst_conf::failedReadKeepsSideFiles()
     QCOMPARE(w->fConfPath(2), dir.path() + "/film.cfg");
     QFile::remove(dir.path() + "/film.log");
     w->fFileLogx();
-    QCOMPARE(fRead(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    QCOMPARE(kelvotest::fLogBlock(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
     QVERIFY(!QFile::exists(dir.path() + "/bad.log"));
 }
 
@@ -638,7 +642,7 @@ void tst_conf::quitSavesGeneral()
     QCOMPARE(written, writeSettings(w->fConfValues(), w->gGridCols));
     QVERIFY(written.contains("\nJumpBase=0.4 "));
     QCOMPARE(written.count("\r\n"), 111);
-    QCOMPARE(fRead(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
+    QCOMPARE(kelvotest::fLogBlock(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
     QVERIFY(!QFile::exists(dir.path() + "/film.cfg"));
 }
 

@@ -349,11 +349,21 @@ void tst_gridedit::timerSwitchesEditingOff()
     QCOMPARE(fCell(2, 3), QString("Zwei"));
     QCOMPARE(w->gGridModi, 1);
     {
-        // Nor does the save command do anything while the timer runs.
-        Boxes boxes;
+        // Saving stays open to the operator: its picker comes up, the timer plays on.
+        bool bUp = false;
+        QTimer *poll = fPoll();
+        connect(poll, &QTimer::timeout, [&]() {
+            if (diaFileSkin *pick = fPicker()) {
+                bUp = true;
+                poll->stop();
+                QTest::keyClick(pick, Qt::Key_Escape);
+            }
+        });
+        poll->start();
         w->fGridSave();
+        QVERIFY(bUp);
         QVERIFY(!w->gSaveDial);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(w->gPlay);
     }
 
     w->fAutoStar(); // pause
@@ -387,7 +397,7 @@ void tst_gridedit::farMoreEditsThanBefore()
     QCOMPARE(w->gGridModi, n);
     QCOMPARE(fCell(n, 3), QString("Edit %1").arg(n));
     w->fFileLogx();
-    const QList<QByteArray> log = fRead(dir.path() + "/many.log").split('\n');
+    const QList<QByteArray> log = fLogBlock(dir.path() + "/many.log").split('\n');
     QCOMPARE(log.size(), n + 1);
     QCOMPARE(log.at(0), QByteArray("[Edit] Row 1 Col 1 : [Title 1]? [Edit 1]"));
     QCOMPARE(log.at(n - 1), QByteArray("[Edit] Row 150 Col 1 : [Title 150]? [Edit 150]"));
@@ -409,7 +419,7 @@ void tst_gridedit::historyKeptAcrossForming()
     QCOMPARE(w->gGridModi, 1);
     QCOMPARE(w->objEdit.count(), 1);
     w->fFileLogx();
-    QCOMPARE(fRead(dir.path() + "/form.log"), QByteArray("[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"));
+    QCOMPARE(fLogBlock(dir.path() + "/form.log"), QByteArray("[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"));
     w->fGridUndo();
     QCOMPARE(fCell(7, 4), QString("Helo"));
 
@@ -459,7 +469,7 @@ void tst_gridedit::logLines()
     fEdit(3, 3, "Drei");
     w->fGridUndo();
     w->fFileLogx();
-    QCOMPARE(fRead(dir.path() + "/edits.log"), log);
+    QCOMPARE(fLogBlock(dir.path() + "/edits.log"), log);
 }
 
 KELVO_UI_TEST_MAIN(tst_gridedit)

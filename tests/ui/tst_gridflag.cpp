@@ -198,9 +198,7 @@ void tst_gridflag::logged()
     QCOMPARE(fMark(3), QString("I"));
     QVERIFY(fIcon(3));
     w->fFileLogx();
-    QFile log(dir.path() + "/show.log");
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll(), QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"
+    QCOMPARE(kelvotest::fLogBlock(dir.path() + "/show.log"), QByteArray("[Flag] Row 1 Col 1 : Text [One...]\n"
                                        "[Flag] Row 3 Col 1 : Text [<i>Are you sure?</i>...]\n"));
 }
 

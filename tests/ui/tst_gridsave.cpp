@@ -1,6 +1,8 @@
 // Edits not yet saved: the question before quitting and before opening
-// another file, and saving the edited titles through the program's own
-// picker, over an existing file, and to a place that cannot be written.
+// another file (also while the timer plays and while the save picker is
+// open), and saving the edited titles through the program's own picker, over
+// an existing file, and to a place that cannot be written. The log: earlier
+// blocks kept, and the grid's record written before another file replaces it.
 #include "kelvo_uiedit.h"
 #include "Kelvo_diaSkin.h"
 
@@ -16,6 +18,12 @@ private slots:
     void quitAsks_data();
     void quitAsks();
     void quitAgainWhileSaving();
+    void yesWhilePlaying_data();
+    void yesWhilePlaying();
+    void quitWhileSavePickerOpen_data();
+    void quitWhileSavePickerOpen();
+    void logKeepsEarlierBlocks();
+    void logWrittenBeforeAnotherRead();
     void openAsks();
     void saveSubRip();
     void saveLatin1AsUtf8();
@@ -90,6 +98,174 @@ void tst_gridsave::quitAgainWhileSaving()
     QVERIFY(w->gGridSave);
 }
 
+void tst_gridsave::yesWhilePlaying_data()
+{
+    QTest::addColumn<bool>("quit"); // Ctrl+Q, else Ctrl+O
+    QTest::newRow("quit") << true;
+    QTest::newRow("open another file") << false;
+}
+
+void tst_gridsave::yesWhilePlaying()
+{
+    // A SubRip file playing: Yes to "Save changes?" brings the save picker,
+    // the edits are saved and the timer plays on; then the quit dialog or
+    // the file picker.
+    QFETCH(bool, quit);
+    fLoad(fWrite("playing.srt", fSrt(12)));
+    fEdit(7, 4, "Hello");
+    w->fAutoStar();
+    QVERIFY(w->gPlay);
+    const QString out = dir.path() + "/playing-saved.srt";
+    QFile::remove(out);
+    bool bPlayedOn = false;
+    fOnSave(out, [&](diaFileSkin *) { bPlayedOn = w->gPlay; });
+    QTimer *poll = fPoll();
+    connect(poll, &QTimer::timeout, [&]() {
+        if (w->diaExit && w->diaExit->isVisible())
+            w->butExitCanc->click();
+    });
+    poll->start();
+    Boxes yes("Yes");
+    QTest::keyClick(w->griText, quit ? Qt::Key_Q : Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(yes.texts, QStringList{"The title file has been edited.|Save changes?"});
+    QVERIFY(bPlayedOn);
+    QVERIFY(fRead(out).contains("\nTitle 7\nHello\n"));
+    QVERIFY(!w->gGridSave);
+    QVERIFY(w->gPlay);
+    if (quit) {
+        QVERIFY(!w->gExitDial);
+    } else {
+        QVERIFY(w->gFileDial);
+        w->fFileDial(); // closed again, nothing read
+    }
+}
+
+void tst_gridsave::quitWhileSavePickerOpen_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("No: the quit dialog, the picker left as it was") << false;
+    QTest::newRow("Yes: the open picker saves, then the quit dialog") << true;
+}
+
+void tst_gridsave::quitWhileSavePickerOpen()
+{
+    // The save picker opened from the grid's button; Ctrl+Q meanwhile asks
+    // about the edits first, as it does with no picker open.
+    QFETCH(bool, save);
+    fLoad(fWrite("open-picker.txt", fText()));
+    fEdit(7, 4, "Hello");
+    const QString out = dir.path() + "/open-picker-saved.txt";
+    QFile::remove(out);
+    Boxes answer(save ? "Yes" : "No");
+    bool bAskedFirst = false, bPickerUnder = false, bQuitDialog = false;
+    QTimer *quitPoll = fPoll();
+    connect(quitPoll, &QTimer::timeout, [&]() {
+        if (!w->diaExit || !w->diaExit->isVisible())
+            return;
+        quitPoll->stop();
+        bQuitDialog = true;
+        bAskedFirst = answer.texts == QStringList{"The title file has been edited.|Save changes?"};
+        bPickerUnder = w->gSaveDial;
+        w->butExitCanc->click();
+    });
+    quitPoll->start();
+    QTimer *pickPoll = fPoll();
+    connect(pickPoll, &QTimer::timeout, [&]() {
+        diaFileSkin *pick = fPicker();
+        if (!pick)
+            return;
+        pickPoll->stop();
+        // Yes: the operator goes on with the picker that is open.
+        if (save)
+            fOnSave(out);
+        QTest::keyClick(pick, Qt::Key_Q, Qt::ControlModifier);
+        if (!save && fPicker())
+            QTest::keyClick(fPicker(), Qt::Key_Escape);
+    });
+    pickPoll->start();
+    w->fGridSave();
+    QVERIFY(bQuitDialog);
+    QVERIFY(bAskedFirst);
+    QCOMPARE(answer.texts.size(), 1);
+    QCOMPARE(bPickerUnder, !save);
+    QCOMPARE(QFile::exists(out), save);
+    QCOMPARE(w->gGridSave, !save);
+    if (save)
+        QVERIFY(fRead(out).contains("Seven\\Hello\n"));
+    QVERIFY(!w->gExitDial);
+    QVERIFY(!w->gSaveDial);
+}
+
+void tst_gridsave::logKeepsEarlierBlocks()
+{
+    // A log of an earlier show (and the operator's own note at its end,
+    // without a line end) stays; each quit adds a block under its heading.
+    fLoad(fWrite("kept.txt", fText()));
+    const QString log = dir.path() + "/kept.log";
+    const QByteArray before = "[Log] 2026-12-31 20:00:00 kept.txt\n"
+                              "[Flag] Row 3 Col 1 : Text [Title 3...]\n\nfix title 3";
+    QVERIFY(!fWrite("kept.log", before).isEmpty());
+    w->griText->setCurrentCell(5, 3);
+    QTest::keyClick(w->griText, Qt::Key_Exclam);
+    w->fFileLogx();
+    fEdit(7, 4, "Hello");
+    w->fFileLogx();
+
+    const QByteArray written = fRead(log);
+    QVERIFY(written.startsWith(before + "\n\n"));
+    const QList<QByteArray> blocks = written.mid(before.size() + 2).split('\n');
+    static const QRegularExpression heading(
+        "\\A\\[Log\\] \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d kept\\.txt\\z");
+    QCOMPARE(blocks.size(), 7);
+    QVERIFY2(heading.match(QString::fromUtf8(blocks.at(0))).hasMatch(), blocks.at(0));
+    QCOMPARE(blocks.at(1), QByteArray("[Flag] Row 5 Col 1 : Text [Title 5...]"));
+    QCOMPARE(blocks.at(2), QByteArray());
+    QVERIFY2(heading.match(QString::fromUtf8(blocks.at(3))).hasMatch(), blocks.at(3));
+    QCOMPARE(blocks.at(4), QByteArray("[Flag] Row 5 Col 1 : Text [Title 5...]"));
+    QCOMPARE(blocks.at(5), QByteArray("[Edit] Row 7 Col 2 : [Helo]? [Hello]"));
+    QCOMPARE(blocks.at(6), QByteArray());
+    // Written whole through a copy of our own: nothing else beside it.
+    QCOMPARE(QDir(dir.path()).entryList({"*kept*"}, QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"kept.log", "kept.txt"}));
+}
+
+void tst_gridsave::logWrittenBeforeAnotherRead()
+{
+    // Flags and edits of a file are logged when another file replaces it,
+    // and when the same file is read again; a file that cannot be read
+    // replaces nothing, and the titles still loaded are logged once, at quit.
+    const QString first = fWrite("first.txt", fText());
+    fLoad(first);
+    fEdit(7, 4, "Hello");
+    w->griText->setCurrentCell(2, 3);
+    QTest::keyClick(w->griText, Qt::Key_Exclam);
+    {
+        Boxes ok("OK"); // "Can't read file"
+        fAnswerModal("Confirm"); // the settings choice
+        w->fFileDialRepo(dir.path() + "/missing.txt");
+        QCOMPARE(ok.texts.size(), 1);
+    }
+    QVERIFY(!QFile::exists(dir.path() + "/first.log"));
+    QCOMPARE(w->gFile, first);
+
+    fLoad(fWrite("second.txt", fText()));
+    QCOMPARE(fLogBlock(dir.path() + "/first.log"),
+             QByteArray("[Flag] Row 2 Col 1 : Text [Title 2...]\n"
+                        "[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"));
+    QCOMPARE(fRead(dir.path() + "/first.log").count("[Log] "), 1);
+    QVERIFY(!QFile::exists(dir.path() + "/second.log"));
+
+    w->griText->setCurrentCell(4, 3);
+    QTest::keyClick(w->griText, Qt::Key_Exclam);
+    fLoad(dir.path() + "/second.txt");
+    QCOMPARE(fLogBlock(dir.path() + "/second.log"),
+             QByteArray("[Flag] Row 4 Col 1 : Text [Title 4...]\n"));
+    // Read anew: nothing of it left to log twice.
+    w->fFileLogx();
+    QCOMPARE(fRead(dir.path() + "/second.log").count("[Log] "), 1);
+    QCOMPARE(fRead(dir.path() + "/first.log").count("[Log] "), 1);
+}
+
 void tst_gridsave::openAsks()
 {
     fLoad(fWrite("open.txt", fText()));
@@ -154,7 +330,10 @@ void tst_gridsave::saveSubRip()
 
 void tst_gridsave::saveLatin1AsUtf8()
 {
-    fLoad(QStringLiteral(KELVO_TEST_DATA "/txt_cafe_latin1.txt"));
+    // A copy: the log of its edit goes beside the file read.
+    QFile latin1(QStringLiteral(KELVO_TEST_DATA "/txt_cafe_latin1.txt"));
+    QVERIFY(latin1.open(QIODevice::ReadOnly));
+    fLoad(fWrite("cafe.txt", latin1.readAll()));
     fEdit(3, 3, "Naive");
     const QString out = dir.path() + "/cafe-saved.txt";
     fOnSave(out);

@@ -1,27 +1,26 @@
 // What a run cut short or an operator's clean-up leaves: the unfinished
 // copies of a killed save are removed at the next start and when a title
-// file is opened (ours only), and a settings folder deleted during the run
-// is made again by the next save.
+// file is opened (ours only: an operator's "show.cfg.backup" stays), and a
+// settings folder deleted during the run is made again by the next save.
 #include "Kelvo_messSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
+#include "SaveWhole.h"
 #include "SettingsFile.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTemporaryFile>
 
 namespace {
-// A copy as a save cut short leaves it: made by the engine QSaveFile uses,
+// A copy as a save cut short leaves it: made by the program's own writer,
 // named after the file it was to replace.
 QString fLeftover(const QString &sPath)
 {
-    QTemporaryFile copy(sPath);
-    copy.setAutoRemove(false);
-    if (!copy.open())
+    QFile copy;
+    if (!openSaveCopy(copy, sPath, nullptr))
         return {};
     copy.write("half written");
     copy.close();
@@ -67,9 +66,11 @@ void tst_leftovers::initTestCase()
     QVERIFY(fPut(home + "/kelvo.cfg", general));
     startCopy = fLeftover(home + "/kelvo.cfg");
     QVERIFY(QFile::exists(startCopy));
-    // What only looks like one, and what is not ours.
-    QVERIFY(fPut(home + "/kelvo.cfg.GTbgR"));
-    QVERIFY(fPut(home + "/notes.txt.GTbgRF"));
+    // What only looks like one, and what is not ours: the operator's own
+    // copy, and one another program left.
+    QVERIFY(fPut(home + "/kelvo.cfg.backup"));
+    QVERIFY(fPut(home + "/kelvo.cfg.GTbgRF"));
+    QVERIFY(fPut(home + "/.notes.txt.kelvo-GTbgRF"));
     w = new winMain;
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
@@ -78,7 +79,8 @@ void tst_leftovers::initTestCase()
 void tst_leftovers::startRemovesOurCopies()
 {
     QVERIFY(!QFile::exists(startCopy));
-    QCOMPARE(fFiles(home), (QStringList{"kelvo.cfg", "kelvo.cfg.GTbgR", "notes.txt.GTbgRF"}));
+    QCOMPARE(fFiles(home), (QStringList{".notes.txt.kelvo-GTbgRF", "kelvo.cfg", "kelvo.cfg.GTbgRF",
+                                        "kelvo.cfg.backup"}));
     QFile cfg(home + "/kelvo.cfg");
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     QCOMPARE(cfg.readAll(), general);
@@ -93,16 +95,18 @@ void tst_leftovers::openRemovesCopiesBeside()
     const QString cfgCopy = fLeftover(dir.filePath("show.cfg"));
     const QString logCopy = fLeftover(dir.filePath("show.log"));
     QVERIFY(QFile::exists(cfgCopy) && QFile::exists(logCopy));
-    // Copies of other files, and of the title file itself, are not ours.
-    QVERIFY(fPut(dir.filePath("show.txt.AbCdEf")));
-    QVERIFY(fPut(dir.filePath("other.cfg.AbCdEf")));
-    QVERIFY(fPut(dir.filePath("show.cfg.AbCd3f")));
+    // The operator's own files beside it stay, and so do copies of other
+    // files and of the title file itself.
+    QVERIFY(fPut(dir.filePath("show.cfg.backup")));
+    QVERIFY(fPut(dir.filePath("show.log.Before")));
+    QVERIFY(fPut(dir.filePath(".show.txt.kelvo-AbCdEf")));
+    QVERIFY(fPut(dir.filePath(".other.cfg.kelvo-AbCdEf")));
 
     kelvotest::fLoad(w, show);
     QVERIFY(w->gWork);
     QCOMPARE(w->gFile, show);
-    QCOMPARE(fFiles(dir.path()),
-             (QStringList{"other.cfg.AbCdEf", "show.cfg.AbCd3f", "show.txt", "show.txt.AbCdEf"}));
+    QCOMPARE(fFiles(dir.path()), (QStringList{".other.cfg.kelvo-AbCdEf", ".show.txt.kelvo-AbCdEf",
+                                              "show.cfg.backup", "show.log.Before", "show.txt"}));
 }
 
 void tst_leftovers::savedFolderMadeAgain()

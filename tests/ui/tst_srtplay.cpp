@@ -203,7 +203,13 @@ void tst_srtplay::problems()
     QPointer<QTimer> poll = kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *box) {
         message = box->findChildren<QLabel *>().last()->text();
     });
-    fLoad(path);
+    // Read from a copy: the log of its problems goes beside the file read.
+    const QString copy = dir.filePath(QFileInfo(path).fileName());
+    if (copy != path) {
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(path, copy));
+    }
+    fLoad(copy);
     delete poll;
     QCOMPARE(w->gFileErro, problems);
     QCOMPARE(message, QString("Problem encountered, see 'File info'."));
