@@ -248,9 +248,9 @@ void tst_titlewriter::formedLineReadsBack()
         QCOMPARE(first.size(), 1);
         QCOMPARE(first[0].lines[0], formed);
         const QByteArray saved = fWrite(first, bSrt);
+        QCOMPARE(fShow(bSrt ? fReadSrt(saved) : fReadText(saved)), fShow(first));
         const QByteArray mark = !bSrt && formed.startsWith(QChar(QChar::ByteOrderMark)) ? "\xEF\xBB\xBF" : "";
         QCOMPARE(saved, mark + (bSrt ? "1\n" + tc + "\n" : QByteArray()) + written + (bSrt ? "\n\n" : "\n"));
-        QCOMPARE(fShow(bSrt ? fReadSrt(saved) : fReadText(saved)), fShow(first));
     }
 }
 
