@@ -253,6 +253,12 @@ void SrtRun::takeTimes(const QString &sText)
     if (iArro < 0) {
         m_pend.timeIn = sText.left(12);
         m_pend.timeOut = sText.mid(17);
+        // A fixed place may split a character of two units: a half is no
+        // character, and could not be saved.
+        if (m_pend.timeIn.back().isHighSurrogate())
+            m_pend.timeIn.back() = QChar(QChar::ReplacementCharacter);
+        if (m_pend.timeOut.front().isLowSurrogate())
+            m_pend.timeOut.front() = QChar(QChar::ReplacementCharacter);
         return;
     }
     const int iFrom = iArro + kArrow.size();

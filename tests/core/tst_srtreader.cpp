@@ -57,6 +57,7 @@ private slots:
     void largestNumber();
     void numberNotWhole_data();
     void numberNotWhole();
+    void timesAtFixedPlaces();
     void emptyLinesAtEnd_data();
     void emptyLinesAtEnd();
     void tagsNotCarriedToNextFile();
@@ -377,6 +378,19 @@ void TstSrtReader::numberNotWhole()
     QCOMPARE(c.problems, problems);
     QCOMPARE(c.titles.size(), 2);
     QVERIFY(r.complete);
+}
+
+// A time code line without its arrow is cut at the arrow's places; a
+// character of two units cut in half leaves a replacement character.
+void TstSrtReader::timesAtFixedPlaces()
+{
+    Capture c;
+    c.reader.readData(QString::fromUtf8("1\n00:00:01,00🎬xxx🎬0:00:02,000\nA\n").toUtf8());
+    QCOMPARE(c.problems.size(), 1);
+    QCOMPARE(c.titles.size(), 1);
+    const QChar bad(QChar::ReplacementCharacter);
+    QCOMPARE(c.titles[0].timeIn, QStringLiteral("00:00:01,00") + bad);
+    QCOMPARE(c.titles[0].timeOut, bad + QStringLiteral("0:00:02,000"));
 }
 
 // Empty lines after the last title, blank or not, with a line end or not,
