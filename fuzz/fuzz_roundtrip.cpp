@@ -76,15 +76,20 @@ QStringList textForm(const WriteTitle &t)
     return lines;
 }
 
-// The time texts are saved as they stand: a time code line the reader stops
-// at (not 29 characters) only reads back where nothing follows it, from a
-// title that has no times.
+// The time texts are saved as they stand, joined by the arrow. They read
+// back when that line has the time code's length and its first arrow where
+// the time code has it; otherwise only a title without times that nothing
+// follows reads back (its line stops the read again). A line the reader
+// stopped at, or cut at a second arrow, or one without an arrow whose time
+// in ends in " -->", was no time code, and gives other times once saved.
 bool timesReadBack(const QList<WriteTitle> &titles)
 {
+    const QString arrow = QStringLiteral(" --> ");
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const WriteTitle &t = titles.at(i);
+        const QString saved = t.timeIn + arrow + t.timeOut;
         const bool bNone = t.timeIn.isEmpty() && t.timeOut.isEmpty();
-        if (t.timeIn.size() + 5 + t.timeOut.size() != SrtReader::kTimeLeng
+        if ((saved.size() != SrtReader::kTimeLeng || saved.indexOf(arrow) != 12)
             && !(bNone && i == titles.size() - 1))
             return false;
     }
