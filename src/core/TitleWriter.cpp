@@ -4,12 +4,12 @@ namespace {
 
 const char kLineEnd = '\n';
 
-bool opensAfter(QChar c)
+bool takesBlankAfter(QChar c)
 {
     return c == u'(' || c == u'[' || c == u'{';
 }
 
-bool closesBefore(QChar c)
+bool takesBlankBefore(QChar c)
 {
     return c == u')' || c == u']' || c == u'}';
 }
@@ -17,10 +17,11 @@ bool closesBefore(QChar c)
 } // namespace
 
 // Reading halves every run of blanks, of "<" and of ">" (a run of n keeps
-// n / 2, rounded up) and then takes one blank from a run that follows an
-// opening or comes before a closing bracket. Written as the shortest run
-// that reading turns back into the run of the grid line: 2n - 1 for n, so
-// a single blank or angle stays as it is.
+// n / 2, rounded up); then a run of blanks loses one more blank when an
+// opening bracket stands before it and one more when a closing bracket
+// follows it. Each run is written as the shortest run that reading turns
+// back into the grid line's: 2n - 1 for n, the blanks the brackets take
+// counted in n, so a single blank or angle between letters stays as it is.
 QString TitleWriter::readBack(const QString &sLine)
 {
     const qsizetype iSize = sLine.size();
@@ -37,8 +38,8 @@ QString TitleWriter::readBack(const QString &sLine)
             ++iEnd;
         qsizetype iRun = iEnd - i;
         if (c == u' ') {
-            iRun += (i > 0 && opensAfter(sLine.at(i - 1))) ? 1 : 0;
-            iRun += (iEnd < iSize && closesBefore(sLine.at(iEnd))) ? 1 : 0;
+            iRun += (i > 0 && takesBlankAfter(sLine.at(i - 1))) ? 1 : 0;
+            iRun += (iEnd < iSize && takesBlankBefore(sLine.at(iEnd))) ? 1 : 0;
         }
         const qsizetype iWrite = 2 * iRun - 1;
         if (iWrite != iEnd - i) {
