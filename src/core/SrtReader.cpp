@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <limits>
+
 namespace {
 
 const QString kArrow = QStringLiteral(" --> ");
@@ -37,6 +39,22 @@ bool isPrintable(char32_t c)
     return cat != QChar::Other_Control && cat != QChar::Other_NotAssigned;
 }
 
+// The line read as a decimal number: 0 unless every character is a digit
+// and the number fits an int. A NUL byte or any other character after the
+// digits makes the line no number at all.
+int wholeNumber(const QString &sText)
+{
+    qint64 iValue = 0;
+    for (const QChar c : sText) {
+        if (!isDigit(c))
+            return 0;
+        iValue = iValue * 10 + (c.unicode() - u'0');
+        if (iValue > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return int(iValue);
+}
+
 } // namespace
 
 // One read of one file: the working values of the line-by-line checks.
@@ -48,10 +66,14 @@ public:
     void run(QStringView sText);
 
 private:
-    enum Stru { Numb = 1, Hour = 2, Text1 = 3, Text4 = 6, Blan = 7 };
+    // Tail: an empty line where a title number was expected, after at
+    // least one title; only empty lines to the end make it the file's end.
+    enum Stru { Numb = 1, Hour = 2, Text1 = 3, Text4 = 6, Blan = 7, Tail = 8 };
 
-    void problem(qint64 iLine, const QString &sWhat);
-    void stopped(int iLine);
+    void problem(qint64 iLine, const QString &sWhat) { problemAt(iLine, m_rows, sWhat); }
+    void problemAt(qint64 iLine, int iRows, const QString &sWhat);
+    void stopped(int iLine) { stoppedAt(iLine, m_rows); }
+    void stoppedAt(int iLine, int iRows);
     void commit();
     void cutShort(int iStru);
     void recordLines(const SrtTitle &title);
@@ -66,6 +88,7 @@ private:
     SrtReadResult &m_result;
     TitleLineForm m_form; // tags carried within this file only
     SrtTitle m_pend;      // the title being read; numberText "" when none
+    QString m_lastOut;    // time out of the last title handed over
     int m_rows = 0;       // file line number
     int m_line = 0;       // title number so far
     // Time out (HHMMSSmmm) of the last title that passed the time checks.
@@ -75,15 +98,15 @@ private:
     int m_maxLines = 0;   // most text lines of any title so far
 };
 
-void SrtRun::problem(qint64 iLine, const QString &sWhat)
+void SrtRun::problemAt(qint64 iLine, int iRows, const QString &sWhat)
 {
     if (m_reader.m_onProblem)
-        m_reader.m_onProblem(QStringLiteral("%1 (file line %2) - ").arg(iLine).arg(m_rows) + sWhat);
+        m_reader.m_onProblem(QStringLiteral("%1 (file line %2) - ").arg(iLine).arg(iRows) + sWhat);
 }
 
-void SrtRun::stopped(int iLine)
+void SrtRun::stoppedAt(int iLine, int iRows)
 {
-    problem(iLine, QStringLiteral("STOPPED BEFORE END OF FILE"));
+    problemAt(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
     m_result.complete = false;
 }
 
@@ -91,6 +114,7 @@ void SrtRun::commit()
 {
     ++m_result.titles;
     m_pend.gridRow = m_result.titles;
+    m_lastOut = m_pend.timeOut;
     if (m_reader.m_onTitle)
         m_reader.m_onTitle(m_pend);
     recordLines(m_pend);
@@ -130,10 +154,7 @@ int SrtRun::veriNumb(const QString &sText)
         stopped(m_line);
         return -1;
     }
-    bool bOk = false;
-    int iRead = sText.toInt(&bOk, 10);
-    if (!bOk)
-        iRead = 0;
+    const int iRead = wholeNumber(sText);
     // Wide enough for the number after the largest one a line can hold.
     const qint64 iWant = m_line == 0 ? iRead : qint64(m_line) + 1;
     if (iWant == iRead)
@@ -232,6 +253,12 @@ void SrtRun::takeTimes(const QString &sText)
     if (iArro < 0) {
         m_pend.timeIn = sText.left(12);
         m_pend.timeOut = sText.mid(17);
+        // A fixed place may split a character of two units: a half is no
+        // character, and could not be saved.
+        if (m_pend.timeIn.back().isHighSurrogate())
+            m_pend.timeIn.back() = QChar(QChar::ReplacementCharacter);
+        if (m_pend.timeOut.front().isLowSurrogate())
+            m_pend.timeOut.front() = QChar(QChar::ReplacementCharacter);
         return;
     }
     const int iFrom = iArro + kArrow.size();
@@ -258,6 +285,7 @@ void SrtRun::run(QStringView sText)
     TextLines lines(sText);
     QStringView sRaw;
     int iStru = Numb;
+    int iTail = 0; // file line of the empty line that began the tail
     bool bStop = false;
     while (lines.next(&sRaw)) {
         ++m_rows;
@@ -267,6 +295,20 @@ void SrtRun::run(QStringView sText)
             commit();
 
         const QString sLine = sRaw.trimmed().toString();
+        if (iStru == Tail) {
+            if (sLine.isEmpty())
+                continue;
+            // More follows: the empty line stood where a number belongs.
+            problemAt(m_line, iTail, QStringLiteral("Title number · unexpected empty line"));
+            stoppedAt(m_line, iTail);
+            bStop = true;
+            break;
+        }
+        if (iStru == Numb && sLine.isEmpty() && m_result.titles > 0) {
+            iStru = Tail;
+            iTail = m_rows;
+            continue;
+        }
         if (iStru == Numb) {
             const int iNumb = veriNumb(sLine);
             if (iNumb < 0) {
@@ -308,6 +350,8 @@ void SrtRun::run(QStringView sText)
     if (!m_pend.numberText.isEmpty()) {
         m_result.lastTimeOut = m_pend.timeOut;
         commit();
+    } else if (!bStop) {
+        m_result.lastTimeOut = m_lastOut; // the file ended in empty lines
     }
     // Used as a divisor and a count of display lines: never 0.
     m_result.linesPerTitle = qMax(1, m_maxLines);

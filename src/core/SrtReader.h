@@ -49,7 +49,9 @@ struct SrtReadResult
 // order found, without their leading bar, each beginning with the title
 // number; a stopping problem is followed by "STOPPED BEFORE END OF FILE".
 // Titles cut short by a stop are still handed over, and so is a last title
-// cut short by the end of the file, with a problem for what it lacks. Each
+// cut short by the end of the file, with a problem for what it lacks. Empty
+// lines after the last title end the file like its end does; an empty line
+// where a title number belongs, with more to follow, stops the read. Each
 // read has a tag state and a previous time out of its own.
 class SrtReader
 {

@@ -3,6 +3,7 @@
 #include "TextLines.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QStringDecoder>
 
 namespace {
@@ -77,6 +78,48 @@ bool decodeUtf8(const QByteArray &bytes, QString *pText)
     return true;
 }
 
+// UTF-32 after its mark, four bytes a character. A unit that is no
+// character (above U+10FFFF, or a surrogate half) and a last unit cut
+// short become replacement characters, as bad bytes do in the other
+// encodings.
+QString decodeUtf32(const QByteArray &bytes, qsizetype iFrom, bool bBig)
+{
+    const auto *pByte = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype iSize = bytes.size();
+    QString sText;
+    sText.reserve((iSize - iFrom) / 4 + 1);
+    qsizetype i = iFrom;
+    for (; i + 4 <= iSize; i += 4) {
+        const char32_t u = bBig ? qFromBigEndian<quint32>(pByte + i) : qFromLittleEndian<quint32>(pByte + i);
+        if (u > 0x10FFFF || QChar::isSurrogate(u))
+            sText.append(QChar(QChar::ReplacementCharacter));
+        else if (QChar::requiresSurrogates(u))
+            sText.append(QChar(QChar::highSurrogate(u))).append(QChar(QChar::lowSurrogate(u)));
+        else
+            sText.append(QChar(char16_t(u)));
+    }
+    if (i < iSize)
+        sText.append(QChar(QChar::ReplacementCharacter));
+    return sText;
+}
+
+// The toolkit's UTF-16 decoder passes a surrogate half without its partner
+// through; it is no character, and would be lost when the titles are saved
+// in UTF-8.
+void replaceLoneSurrogates(QString &sText)
+{
+    const qsizetype iSize = sText.size();
+    QChar *pText = sText.data();
+    for (qsizetype i = 0; i < iSize; ++i) {
+        if (!pText[i].isSurrogate())
+            continue;
+        if (pText[i].isHighSurrogate() && i + 1 < iSize && pText[i + 1].isLowSurrogate())
+            ++i;
+        else
+            pText[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
 } // namespace
 
 QString titleEncodingName(TitleEncoding encoding)
@@ -118,10 +161,16 @@ Text decode(const QByteArray &bytes)
     Text result;
     if (const Mark *mark = markOf(bytes)) {
         result.encoding = mark->encoding;
+        if (mark->encoding == TitleEncoding::Utf32Le || mark->encoding == TitleEncoding::Utf32Be) {
+            result.text = decodeUtf32(bytes, mark->size, mark->encoding == TitleEncoding::Utf32Be);
+            return result;
+        }
         // Stateless: a character cut off at the end still shows as a
         // replacement character. The decoder leaves out the mark.
         QStringDecoder decoder(mark->converter, QStringDecoder::Flag::Stateless);
         result.text = decoder.decode(bytes);
+        if (mark->encoding != TitleEncoding::Utf8Bom)
+            replaceLoneSurrogates(result.text);
         return result;
     }
     if (decodeUtf8(bytes, &result.text)) {

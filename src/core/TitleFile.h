@@ -43,9 +43,10 @@ TitleEncoding encoding(const QByteArray &bytes);
 TitleEncoding encoding(const QString &path); // a file that cannot be opened is ANSI
 
 // The decision above and the text it gives. Bytes that do not decode become
-// replacement characters; the five bytes code page 1252 leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same
-// value.
+// replacement characters, and so do UTF-16 surrogate halves without their
+// partner and UTF-32 units that are no character; the five bytes code page
+// 1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control
+// characters of the same value.
 Text decode(const QByteArray &bytes);
 
 // Code page 1252: Latin-1 with printable letters in place of 0x80 .. 0x9F.

@@ -24,7 +24,8 @@ struct WriteTitle
 // non-empty lines (line 2 whenever it has text, lines 3 and 4 only within
 // linesPerTitle); an empty line.
 // In both, with secondText on, a title whose first line is empty has its
-// second line written as its first.
+// second line written as its first. Each line is written so that reading
+// forms it back into the grid's line (see readBack).
 class TitleWriter
 {
 public:
@@ -32,6 +33,11 @@ public:
 
     void add(const WriteTitle &title);
     const QByteArray &content() const { return m_content; }
+
+    // The text to write for a grid line so that reading forms it back into
+    // the same line: the runs of blanks and angles that forming shortens
+    // are lengthened. A line as forming leaves it always reads back whole.
+    static QString readBack(const QString &sLine);
 
 private:
     void line(const QString &sLine);

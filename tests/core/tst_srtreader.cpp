@@ -55,6 +55,11 @@ private slots:
     void previousTimeOutPerFile();
     void numberOneResetsPreviousTimeOut();
     void largestNumber();
+    void numberNotWhole_data();
+    void numberNotWhole();
+    void timesAtFixedPlaces();
+    void emptyLinesAtEnd_data();
+    void emptyLinesAtEnd();
     void tagsNotCarriedToNextFile();
     void progress();
     void missingFile();
@@ -89,9 +94,11 @@ void TstSrtReader::fixtures_data()
     QTest::newRow("no final empty line")
         << "srt_no_final_empty_line.srt" << QStringList() << 3 << true << false << t6 << 1;
     QTest::newRow("two empty lines at end")
-        << "srt_two_empty_lines_at_end.srt"
-        << QStringList{"|3 (file line 13) - Title number · unexpected empty line", "|3 (file line 13)" + stop}
-        << 3 << false << false << "" << 1;
+        << "srt_two_empty_lines_at_end.srt" << QStringList() << 3 << true << false << t6 << 1;
+    QTest::newRow("second empty line between blocks")
+        << "srt_second_empty_line_between_blocks.srt"
+        << QStringList{"|2 (file line 9) - Title number · unexpected empty line", "|2 (file line 9)" + stop}
+        << 2 << false << false << "" << 1;
     QTest::newRow("number skipped")
         << "srt_number_skipped.srt" << QStringList{"|3 (file line 9) - Title number · read: 4, expected: 3"}
         << 4 << true << true << "00:00:08,000" << 1;
@@ -345,6 +352,104 @@ void TstSrtReader::largestNumber()
              QStringList({"|2147483648 (file line 5) - Title number · read: 2147483647, expected: 2147483648",
                           "|2147483648 (file line 9) - Title number · read: 0, expected: 2147483648"}));
     QCOMPARE(c.titles.size(), 3);
+}
+
+// A number line that is not a whole number reads as 0, whatever digits
+// it starts with.
+void TstSrtReader::numberNotWhole_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("problems");
+    const QStringList zero{"|2 (file line 5) - Title number · read: 0, expected: 2"};
+    QTest::newRow("letter after the digits") << QByteArray("2a") << zero;
+    QTest::newRow("NUL after the digits") << QByteArray("2\0x", 3) << zero;
+    QTest::newRow("NUL at the end") << QByteArray("2\0", 2) << zero;
+    QTest::newRow("blank inside") << QByteArray("2 0") << zero;
+    QTest::newRow("blanks around") << QByteArray(" 2\t") << QStringList();
+}
+
+void TstSrtReader::numberNotWhole()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, problems);
+    Capture c;
+    const SrtReadResult r = c.reader.readData("1\n00:00:01,000 --> 00:00:02,000\nA\n\n" + line
+                                              + "\n00:00:03,000 --> 00:00:04,000\nB\n");
+    QCOMPARE(c.problems, problems);
+    QCOMPARE(c.titles.size(), 2);
+    QVERIFY(r.complete);
+}
+
+// A time code line without its arrow is cut at the arrow's places; a
+// character of two units cut in half leaves a replacement character.
+void TstSrtReader::timesAtFixedPlaces()
+{
+    Capture c;
+    c.reader.readData(QString::fromUtf8("1\n00:00:01,00🎬xxx🎬0:00:02,000\nA\n").toUtf8());
+    QCOMPARE(c.problems.size(), 1);
+    QCOMPARE(c.titles.size(), 1);
+    const QChar bad(QChar::ReplacementCharacter);
+    QCOMPARE(c.titles[0].timeIn, QStringLiteral("00:00:01,00") + bad);
+    QCOMPARE(c.titles[0].timeOut, bad + QStringLiteral("0:00:02,000"));
+}
+
+// Empty lines after the last title, blank or not, with a line end or not,
+// end the file as its end does; an empty line with more to follow stops the
+// read where it stands.
+void TstSrtReader::emptyLinesAtEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<int>("titles");
+    QTest::addColumn<QString>("lastTimeOut");
+
+    const QByteArray one = "1\n00:00:01,000 --> 00:00:02,000\nOne\n";
+    const QByteArray four = "1\n00:00:01,000 --> 00:00:02,000\na\nb\nc\nd\n";
+    const QString t2 = QStringLiteral("00:00:02,000");
+    QTest::newRow("two, with a last line end") << one + "\n\n" << QStringList() << 1 << t2;
+    QTest::newRow("the second blank, without a line end") << one + "\n\t " << QStringList() << 1 << t2;
+    QTest::newRow("many") << one + "\n\n\n\n\n" << QStringList() << 1 << t2;
+    QTest::newRow("blanks") << one + "\n \n\t \n" << QStringList() << 1 << t2;
+    QTest::newRow("carriage returns") << one + "\r\n\r\n\r\n" << QStringList() << 1 << t2;
+    QTest::newRow("lone carriage returns") << one + "\r\r\r" << QStringList() << 1 << t2;
+    QTest::newRow("after four lines") << four + "\n\n\n" << QStringList() << 1 << t2;
+    QTest::newRow("after a title without text")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n\n\n") << QStringList() << 1 << t2;
+    QTest::newRow("a title follows")
+        << one + "\n\n \n2\n00:00:03,000 --> 00:00:04,000\nTwo\n"
+        << QStringList{"|1 (file line 5) - Title number · unexpected empty line",
+                       "|1 (file line 5) - STOPPED BEFORE END OF FILE"}
+        << 1 << "";
+    QTest::newRow("text follows")
+        << one + "\n\nstray"
+        << QStringList{"|1 (file line 5) - Title number · unexpected empty line",
+                       "|1 (file line 5) - STOPPED BEFORE END OF FILE"}
+        << 1 << "";
+    // Without any title the empty lines are no end of a file.
+    QTest::newRow("nothing but empty lines")
+        << QByteArray("\n\n")
+        << QStringList{"|0 (file line 1) - Title number · unexpected empty line",
+                       "|0 (file line 1) - STOPPED BEFORE END OF FILE"}
+        << 0 << "";
+}
+
+void TstSrtReader::emptyLinesAtEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, problems);
+    QFETCH(int, titles);
+    QFETCH(QString, lastTimeOut);
+    Capture c;
+    int done = 0;
+    c.reader.setProgressHandler([&](int line, int) { done = line; });
+    const SrtReadResult r = c.reader.readData(bytes);
+    QCOMPARE(c.problems, problems);
+    QCOMPARE(r.complete, problems.isEmpty());
+    QVERIFY(!r.warned);
+    QCOMPARE(c.titles.size(), titles);
+    QCOMPARE(r.lastTimeOut, lastTimeOut);
+    if (r.complete)
+        QCOMPARE(done, r.totalLines);
 }
 
 // A title numbered 1 starts the time order afresh, also inside a file.

@@ -121,6 +121,20 @@ void TstTitleFile::decodedText_data()
     QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0c\0\xE9", 6) << QString::fromUtf8("cé");
     QTest::newRow("utf-32 le") << QByteArray("\xFF\xFE\0\0\xE9\0\0\0", 8) << QString::fromUtf8("é");
     QTest::newRow("utf-32 be") << QByteArray("\0\0\xFE\xFF\0\x01\xF3\xAC", 8) << QString::fromUtf8("🎬");
+    // Units that are no character read as replacement characters, as bad
+    // bytes do; so does a last unit cut short.
+    const QString bad(QChar(QChar::ReplacementCharacter));
+    QTest::newRow("utf-32 le units that are no character")
+        << QByteArray("\xFF\xFE\0\0a\0\0\0\0\0\x11\0\0\xD8\0\0\0\xDC\0\0\xFF\xFF\xFF\xFF" "b\0\0\0\x01", 29)
+        << "a" + bad + bad + bad + bad + "b" + bad;
+    QTest::newRow("utf-32 be units that are no character")
+        << QByteArray("\0\0\xFE\xFF\0\x11\0\0\0\0\xDB\xFF\0\x10\xFF\xFF\0\0", 18)
+        << bad + bad + QString::fromUcs4(U"\U0010FFFF") + bad;
+    QTest::newRow("utf-16 le lone surrogate halves")
+        << QByteArray("\xFF\xFE" "a\0\0\xD8" "b\0\0\xDC\x3C\xD8\xAC\xDF\0\xD8", 16)
+        << "a" + bad + "b" + bad + QString::fromUtf8("🎬") + bad;
+    QTest::newRow("utf-16 be high half at the end")
+        << QByteArray("\xFE\xFF\0c\xD8\0", 6) << "c" + bad;
     QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << QString();
     QTest::newRow("utf-16 mark only") << QByteArray("\xFF\xFE") << QString();
 }

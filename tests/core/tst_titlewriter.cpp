@@ -90,6 +90,8 @@ private slots:
     void latin1SavedAsUtf8();
     void roundTrip_data();
     void roundTrip();
+    void formedLineReadsBack_data();
+    void formedLineReadsBack();
 };
 
 void tst_titlewriter::layout_data()
@@ -208,6 +210,48 @@ void tst_titlewriter::roundTrip()
     QCOMPARE(fShow(again), fShow(first));
     QCOMPARE(problems, QStringList());
     QCOMPARE(fWrite(again, bSrt), written);
+}
+
+// Forming shortens runs of blanks and angles once per read, and balancing
+// can put an angle before a tag's own: the saved line must form back into
+// the line the grid held, in either format.
+void tst_titlewriter::formedLineReadsBack_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("formed");
+    QTest::addColumn<QByteArray>("written"); // the text line as saved
+
+    QTest::newRow("three angles") << ">>>" << ">>" << QByteArray(">>>");
+    QTest::newRow("angle before a closing tag") << "<u><" << "<u><</u>" << QByteArray("<u><<</u>");
+    QTest::newRow("three blanks") << "a   b" << "a  b" << QByteArray("a   b");
+    QTest::newRow("five blanks") << "a     b" << "a   b" << QByteArray("a     b");
+    QTest::newRow("blanks left after a bracket") << "(   x   )" << "( x )" << QByteArray("(   x   )");
+    QTest::newRow("blank between brackets") << "[  ]" << "[]" << QByteArray("[]");
+    QTest::newRow("blank left between brackets") << "(     )" << "( )" << QByteArray("(     )");
+    QTest::newRow("run of angles") << "<<<<<<<x>>" << "<<<<x>" << QByteArray("<<<<<<<x>");
+    QTest::newRow("single ones untouched") << "a (b) <c> [d]" << "a (b) <c> [d]" << QByteArray("a (b) <c> [d]");
+    QTest::newRow("byte order mark character")
+        << QStringLiteral("\uFEFFfirst") << QStringLiteral("\uFEFFfirst") << QByteArray("\xEF\xBB\xBF" "first");
+}
+
+void tst_titlewriter::formedLineReadsBack()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, formed);
+    QFETCH(QByteArray, written);
+    const QByteArray tc("00:00:01,000 --> 00:00:02,000");
+    for (const bool bSrt : {false, true}) {
+        // The line is the file's first title, behind a mark as a UTF-8 file
+        // saved by an editor has it.
+        const QByteArray bytes = "\xEF\xBB\xBF" + (bSrt ? "1\n" + tc + "\n" : QByteArray()) + raw.toUtf8() + "\n";
+        const QList<WriteTitle> first = bSrt ? fReadSrt(bytes) : fReadText(bytes);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first[0].lines[0], formed);
+        const QByteArray saved = fWrite(first, bSrt);
+        QCOMPARE(fShow(bSrt ? fReadSrt(saved) : fReadText(saved)), fShow(first));
+        const QByteArray mark = !bSrt && formed.startsWith(QChar(QChar::ByteOrderMark)) ? "\xEF\xBB\xBF" : "";
+        QCOMPARE(saved, mark + (bSrt ? "1\n" + tc + "\n" : QByteArray()) + written + (bSrt ? "\n\n" : "\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_titlewriter)

@@ -35,6 +35,7 @@ class tst_srtplay : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void opensGrid_data();
     void opensGrid();
     void problems_data();
     void problems();
@@ -105,11 +106,20 @@ void tst_srtplay::initTestCase()
     w->fJumpBase(0.2); // as the default settings give it
 }
 
+void tst_srtplay::opensGrid_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("well formed") << "srt_well_formed.srt";
+    // Empty lines after the last title are the end of the file, no problem.
+    QTest::newRow("empty lines at the end") << "srt_two_empty_lines_at_end.srt";
+}
+
 void tst_srtplay::opensGrid()
 {
+    QFETCH(QString, file);
     QPointer<QWidget> box;
     QPointer<QTimer> poll = kelvotest::fAnswerModal("OK", &box);
-    fLoad(QString(KELVO_TEST_DATA) + "/srt_well_formed.srt");
+    fLoad(QString(KELVO_TEST_DATA) + "/" + file);
     QCoreApplication::processEvents();
     delete poll;
     QVERIFY(!box); // nothing to report
@@ -169,11 +179,11 @@ void tst_srtplay::problems_data()
     QTest::newRow("numbering 1, 2, 4, 5")
         << data + "/srt_number_skipped.srt"
         << "|3 (file line 9) - Title number · read: 4, expected: 3" << 6 << "00:00:08,000";
-    QTest::newRow("two empty lines at the end")
-        << data + "/srt_two_empty_lines_at_end.srt"
-        << "|3 (file line 13) - Title number · unexpected empty line"
-           "|3 (file line 13) - STOPPED BEFORE END OF FILE"
-        << 5 << "";
+    QTest::newRow("second empty line between titles")
+        << data + "/srt_second_empty_line_between_blocks.srt"
+        << "|2 (file line 9) - Title number · unexpected empty line"
+           "|2 (file line 9) - STOPPED BEFORE END OF FILE"
+        << 4 << "";
     QTest::newRow("five text lines: stopped, titles so far kept")
         << data + "/srt_five_text_lines.srt"
         << "|2 (file line 11) - Line break not found, empty line expected"
