@@ -103,6 +103,7 @@ private slots:
     void startupDefaults();
     void splashWithoutGeneral();
     void generalAtSplash();
+    void generalLikeDefaults();
     void saveGeneral();
     void comesUpAsLeft();
     void fileSettings();
@@ -209,8 +210,9 @@ void tst_conf::generalAtSplash()
     QVERIFY(v->gSettGene);
     // The bar keeps its height from the top; under general settings it is centred.
     QCOMPARE(v->fraMenu->geometry(), QRect(842, 300, 236, 40));
-    // The display frame stays where it was saved; its height follows its lines.
-    QCOMPARE(v->fraRows->geometry(), QRect(100, 50, 1200, 160));
+    // The display keeps the centre of the frame saved (100, 50, 1200 x 999);
+    // its height follows its lines.
+    QCOMPARE(v->fraRows->geometry(), QRect(100, 549 - 80, 1200, 160));
     QCOMPARE(v->objRow4.y, 120);
     QCOMPARE(v->texRow4->geometry(), QRect(0, 120, 1200, 40));
     QCOMPARE(v->objRow2.colF.name(), QString("#ff8800"));
@@ -229,6 +231,58 @@ void tst_conf::generalAtSplash()
     QCOMPARE(v->winWind->styleSheet(), QString("background-color:#102030;color:#ffffff;border:none;"));
     delete v;
     QFile::remove(gene);
+}
+
+namespace {
+// A fresh program that opens a two-title text file with the settings choice
+// sChoice and shows its first title; what the display then is.
+struct Shown
+{
+    QRect frame;
+    QList<QRect> lines;
+    QImage picture;
+};
+
+Shown fShowFirst(const QString &title, const char *sChoice)
+{
+    winMain v;
+    v.show();
+    if (!QTest::qWaitForWindowExposed(v.winFram))
+        return {};
+    v.gGridShow = false;
+    kelvotest::fAnswerModal("Confirm", nullptr, [sChoice](QWidget *dial) {
+        if (auto *choice = dial->findChild<QRadioButton *>(sChoice))
+            choice->setChecked(true);
+    });
+    v.fFileDialRepo(title);
+    v.fButtNext();
+    Shown shown;
+    shown.frame = v.fraRows->geometry();
+    for (int k = 1; k <= 4; ++k)
+        shown.lines << (v.fRowsLabe(k)->isVisible() ? v.fRowsLabe(k)->geometry() : QRect());
+    shown.picture = v.fraRows->grab().toImage();
+    return shown;
+}
+} // namespace
+
+void tst_conf::generalLikeDefaults()
+{
+    // General settings that hold the defaults give the display the defaults give.
+    const QString title = dir.path() + "/two.txt";
+    QVERIFY(fWrite(title, "Hello\nWorld\n"));
+    QFile::remove(gene);
+    const Shown defaults = fShowFirst(title, "radConfDefa");
+    QVERIFY(QFile::copy(":/Help/Kelvo_Default.cfg", gene));
+    QFile::setPermissions(gene, QFile::ReadOwner | QFile::WriteOwner);
+    const Shown general = fShowFirst(title, "radConfGene");
+    QFile::remove(gene);
+    QVERIFY(!defaults.picture.isNull() && !general.picture.isNull());
+    // Centred, as wide as the title: well inside the screen.
+    QVERIFY(defaults.frame.left() > 600);
+    QVERIFY(qAbs(defaults.frame.center().x() - 960) <= 1);
+    QCOMPARE(general.frame, defaults.frame);
+    QCOMPARE(general.lines, defaults.lines);
+    QCOMPARE(general.picture, defaults.picture);
 }
 
 void tst_conf::saveGeneral()
