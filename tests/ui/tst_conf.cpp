@@ -378,6 +378,7 @@ void tst_conf::badNumbersStillShow_data()
     QTest::newRow("outline of 100000") << "Row1Outl" << "100000";
     QTest::newRow("font of 100000") << "Row1FontSize" << "100000";
     QTest::newRow("line top past the int") << "Row1-Y" << "2147483647";
+    QTest::newRow("largest font") << "Row0FontSize" << "512";
 }
 
 void tst_conf::badNumbersStillShow()
