@@ -324,6 +324,7 @@ void tst_conf::generalLikeDefaults()
     QCOMPARE(general.frame, defaults.frame);
     QCOMPARE(general.lines, defaults.lines);
     QCOMPARE(general.picture, defaults.picture);
+    QCOMPARE(general.bar, defaults.bar);
 }
 
 void tst_conf::numbersApplied_data()
