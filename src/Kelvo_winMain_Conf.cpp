@@ -263,6 +263,8 @@ SettingsContext winMain::fConfContext() const
     ctx.rowsHeig = fConfBounds(objRowsHeig);
     ctx.rowsSpac = fConfBounds(objRowsSpac);
     ctx.rowsWidt = fConfBounds(objRowsWidt);
+    ctx.rowsOutl = fConfBounds(objRowsOutl);
+    ctx.rowsRota = {objRowsRota.dmin, objRowsRota.dmax, objRowsRota.dbas};
     ctx.conf = gConf;
     ctx.titleLoaded = gWork;
     ctx.subRip = gSrtx;
@@ -343,15 +345,19 @@ void winMain::fConfSprd()
     fRowsAdapt();
     // Settings saved on a larger screen put nothing off this one: what does
     // not fit is pushed back onto it, what fits stays where it was saved.
+    const SettingsValues placed = settingsOnScreen(fConfValues(), fConfContext());
     if (fraMenu) {
-        fWindFit(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH);
+        fraMenu->iX = placed.menu.x;
+        fraMenu->iY = placed.menu.y;
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     }
     if (diaGrid) {
-        diaGrid->iW = qMin(diaGrid->iW, objWind.widt);
-        diaGrid->iH = qMin(diaGrid->iH, objWind.heig);
-        fWindFit(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
-        diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+        const SettingsRect &g = placed.grid;
+        diaGrid->iX = g.x;
+        diaGrid->iY = g.y;
+        diaGrid->iW = g.w;
+        diaGrid->iH = g.h;
+        diaGrid->setGeometry(g.x, g.y, g.w, g.h);
     }
 }
 

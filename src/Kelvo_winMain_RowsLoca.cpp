@@ -91,7 +91,8 @@ void winMain::fRowsFramCent()
 
 void winMain::fRowsFramInit()
 {
-    if (gConf != 0 || !fraRows)
+    // Default and general settings place the display; the file's own keep it.
+    if (gConf > 1 || !fraRows)
         return;
     // A frame wider than the screen could not be placed on it; the width
     // follows the same bounds as when it is computed from the font.
@@ -107,7 +108,7 @@ void winMain::fRowsFramPosi()
     if (!fraRows)
         return;
     rowSkin *F = fraRows;
-    if (gConf == 0) {
+    if (gConf <= 1) {
         // A frame pushed back onto the screen takes its centre with it. Only
         // the horizontal centre follows here: the top is not placed yet, and
         // taking the vertical centre from it would shift the frame up or down.

@@ -13,7 +13,8 @@ void winMain::fRowsDimH(int pH)
     if (!fraRows)
         return;
     fraRows->iW = pH;
-    for (int k = 1; k <= 4; ++k)
+    // Line 0 too: the lines a file does not use are saved with its values.
+    for (int k = 0; k <= 4; ++k)
         fRowsObj(k).widt = pH;
     fRowsAdapt();
 }
@@ -31,10 +32,12 @@ void winMain::fRowsDimV(int pV)
 void winMain::fRowsSpac(int pS)
 {
     objRow0.spac = objRow0.savS = pS;
+    // A hidden line has no gap; it takes this one when it is shown again.
     for (int k = 1; k <= 3; ++k) {
         objRows &R = fRowsObj(k);
+        R.savS = pS;
         if (R.show)
-            R.spac = R.savS = pS;
+            R.spac = pS;
     }
     objRowsSpac.valu = pS;
     for (int k = 0; k <= 3; ++k)
@@ -213,7 +216,8 @@ void winMain::fRowsFontGet(QFont font)
 void winMain::fRowsColoGet(QColor colour)
 {
     if (gShed == 0) {
-        for (int k = 1; k <= 4; ++k)
+        // Line 0 too: the lines a file does not use are saved with its values.
+        for (int k = 0; k <= 4; ++k)
             fRowsObj(k).colF = colour;
     } else {
         fRowsObj(gShed).colF = colour;

@@ -15,16 +15,28 @@ namespace {
 
 constexpr int kTextWidth = 39;   // key=value filled to this, the apostrophe follows
 
-int bounded(SettingsBound bound, int iValue, const SettingsContext &ctx)
+int bounded(const SettingsKey &k, int iValue, const SettingsContext &ctx)
 {
-    switch (bound) {
+    switch (k.bound) {
     case SettingsBound::RowsNumb: return ctx.rowsNumb.check(iValue);
     case SettingsBound::RowsHeig: return ctx.rowsHeig.check(iValue);
     case SettingsBound::RowsSpac: return ctx.rowsSpac.check(iValue);
     case SettingsBound::RowsWidt: return ctx.rowsWidt.check(iValue);
+    case SettingsBound::RowsOutl: return ctx.rowsOutl.check(iValue);
+    case SettingsBound::Own: return iValue < k.mini || iValue > k.maxi ? int(k.val0) : iValue;
+    case SettingsBound::RowsRota:
     case SettingsBound::None: break;
     }
     return iValue;
+}
+
+double boundedReal(const SettingsKey &k, double dValue, const SettingsContext &ctx)
+{
+    switch (k.bound) {
+    case SettingsBound::RowsRota: return ctx.rowsRota.check(dValue);
+    case SettingsBound::Own: return dValue < k.mini || dValue > k.maxi ? k.val0 : dValue;
+    default: return dValue;
+    }
 }
 
 // Reads sValue into the key's value by its kind and bound.
@@ -36,9 +48,9 @@ void readValue(const SettingsKey &k, const QString &sValue, const SettingsContex
         const SettingsKey &k;
         const QString &sValue;
         const SettingsContext &ctx;
-        void operator()(int *p) const { *p = bounded(k.bound, settingsInt(sValue), ctx); }
+        void operator()(int *p) const { *p = bounded(k, settingsInt(sValue), ctx); }
         void operator()(bool *p) const { *p = settingsBool(sValue); }
-        void operator()(double *p) const { *p = settingsReal(sValue); }
+        void operator()(double *p) const { *p = boundedReal(k, settingsReal(sValue), ctx); }
         void operator()(QString *p) const
         {
             if (k.kind == SettingsKind::Colour)
@@ -157,6 +169,20 @@ void applySettingsPair(const QString &sKey, const QString &sValue, const Setting
     if (k->rule)
         k->rule(*r, k->line, ctx);
     r->applied.insert(sKey);
+}
+
+SettingsValues settingsOnScreen(const SettingsValues &v, const SettingsContext &ctx)
+{
+    SettingsValues placed = v;
+    auto fit = [&ctx](SettingsRect &r) {
+        r.x = qBound(0, r.x, qMax(0, ctx.screenWidth - r.w));
+        r.y = qBound(0, r.y, qMax(0, ctx.screenHeight - r.h));
+    };
+    fit(placed.menu);
+    placed.grid.w = qMin(placed.grid.w, ctx.screenWidth);
+    placed.grid.h = qMin(placed.grid.h, ctx.screenHeight);
+    fit(placed.grid);
+    return placed;
 }
 
 SettingsReadResult parseSettings(const QByteArray &content, const SettingsValues &current,

@@ -89,6 +89,15 @@ struct SettingsBounds
     int check(int iValue) const { return iValue < mini || iValue > maxi ? val0 : iValue; }
 };
 
+// The same for a real setting (the rotation of objRowsRota).
+struct SettingsRealBounds
+{
+    double mini = 0;
+    double maxi = 0;
+    double val0 = 0;
+    double check(double dValue) const { return dValue < mini || dValue > maxi ? val0 : dValue; }
+};
+
 // What the reader and writer need to know of the program's state.
 struct SettingsContext
 {
@@ -98,6 +107,8 @@ struct SettingsContext
     SettingsBounds rowsHeig{0, 100, 30};
     SettingsBounds rowsSpac{-20, 200, 0};
     SettingsBounds rowsWidt{100, 1918, 1918};  // up to objWind.basW
+    SettingsBounds rowsOutl{0, 30, 0};
+    SettingsRealBounds rowsRota{-5.0, 5.0, 0.0};
     int conf = 0;                   // gConf: 0 default, 1 general, 2 the title file's own
     bool titleLoaded = false;       // gWork
     bool subRip = false;            // gSrtx
@@ -141,6 +152,12 @@ QString settingsText(SettingsKind kind, const SettingsRef &ref);
 // Applies one key and its value text to r->values (fConfConf).
 void applySettingsPair(const QString &sKey, const QString &sValue,
                        const SettingsContext &ctx, SettingsReadResult *r);
+
+// What applying the values makes of the windows on a screen of ctx's size:
+// the control bar and the grid window, perhaps saved on a larger screen,
+// brought back onto this one as far as they must, the grid window no larger
+// than the screen. Everything else stands as read.
+SettingsValues settingsOnScreen(const SettingsValues &v, const SettingsContext &ctx);
 
 // Reads a whole settings file's content, starting from the current values;
 // keys the file does not hold keep them. Never fails.

@@ -19,8 +19,15 @@ enum class SettingsKind {
     Real,     // real written in its shortest form, six significant digits
 };
 
-// The bounded setting a value is checked against on reading.
-enum class SettingsBound { None, RowsNumb, RowsHeig, RowsSpac, RowsWidt };
+// What a number read is checked against: a bounded setting of the program
+// (the settings window's range), or the key's own range (Own). A value
+// outside is replaced by the default, never clamped. None: booleans, colours
+// and families, and the keys that are not read.
+enum class SettingsBound { None, RowsNumb, RowsHeig, RowsSpac, RowsWidt, RowsOutl, RowsRota, Own };
+
+// No screen is wider or taller: positions and sizes past it are no values a
+// screen gives, and sums of a few of them stay far inside an int.
+constexpr int kSettingsScreenMost = 16384;
 
 // Where a key's value is held, as the type its kind reads into: int for
 // integers, bool for booleans, QString for colours and families, double for
@@ -37,6 +44,9 @@ struct SettingsKey
     int line;             // 0 to 4 for the per-line keys, -1 otherwise
     SettingsKind kind;
     SettingsBound bound;
+    double mini;          // the key's own range (bound Own) ...
+    double maxi;
+    double val0;          // ... and the default that stands for a value outside it
     bool read;            // false: written, but ignored on reading
     QString defaultText;  // value held by the default settings
     QString comment;      // written after the apostrophe

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <type_traits>
 
 namespace {
@@ -88,7 +89,8 @@ SettingsValues valid()
 }
 
 // Changes key k's value in v, the iTry-th way; false when there is none.
-// Integers step by 25, then by 1 up and down, to find one its bound keeps.
+// Integers step by 25, then by 1 up and down, reals by 1.5, then 0.5, to
+// find one its bound keeps.
 bool changeValue(const SettingsKey &k, SettingsValues &v, int iTry)
 {
     return std::visit([&](auto *p) {
@@ -99,13 +101,17 @@ bool changeValue(const SettingsKey &k, SettingsValues &v, int iTry)
                 return false;
             *p += steps[iTry];
             return true;
+        } else if constexpr (std::is_same_v<T, double>) {
+            const double steps[] = {1.5, 0.5};
+            if (iTry >= 2)
+                return false;
+            *p += steps[iTry];
+            return true;
         } else {
             if (iTry > 0)
                 return false;
             if constexpr (std::is_same_v<T, bool>)
                 *p = !*p;
-            else if constexpr (std::is_same_v<T, double>)
-                *p += 1.5;
             else
                 *p = k.kind == SettingsKind::Colour ? QStringLiteral("#a1b2c3") : "Family " + k.key;
             return true;
@@ -127,6 +133,8 @@ class TestSettingsFile : public QObject
 private slots:
     void reader_data();
     void reader();
+    void everyNumberBounded_data();
+    void everyNumberBounded();
     void menuWidth_data();
     void menuWidth();
     void menuLink();
@@ -171,12 +179,13 @@ void TestSettingsFile::reader_data()
     QTest::newRow("hone 101") << QByteArray("RowsHone=101") << 0 << "RowsHone" << "30";
     QTest::newRow("rowsspac -20") << QByteArray("RowsSpac=-20") << 0 << "RowsSpac" << "-20";
     QTest::newRow("rowsspac 201") << QByteArray("RowsSpac=201") << 0 << "RowsSpac" << "0";
-    // unbounded integers
+    // integers of the keys' own ranges
     QTest::newRow("rows-h used") << QByteArray("Rows-H=5000") << 0 << "Rows-H" << "5000";
-    QTest::newRow("not a number") << QByteArray("Grid-H=abc") << 0 << "Grid-H" << "0";
-    QTest::newRow("exponent") << QByteArray("Grid-H=1e3") << 0 << "Grid-H" << "0";
-    QTest::newRow("empty value") << QByteArray("Grid-H=") << 0 << "Grid-H" << "0";
-    QTest::newRow("too large") << QByteArray("Grid-H=99999999999") << 0 << "Grid-H" << "0";
+    QTest::newRow("not a number") << QByteArray("Rows-H=abc") << 0 << "Rows-H" << "0";
+    QTest::newRow("exponent") << QByteArray("Rows-H=1e3") << 0 << "Rows-H" << "0";
+    QTest::newRow("empty value") << QByteArray("Rows-H=") << 0 << "Rows-H" << "0";
+    QTest::newRow("too large") << QByteArray("Rows-H=99999999999") << 0 << "Rows-H" << "0";
+    QTest::newRow("0 out of range") << QByteArray("Grid-H=abc") << 0 << "Grid-H" << "160";
     QTest::newRow("blanks and comment") << QByteArray("Grid-H = 160 ' grid frame height")
                                         << 0 << "Grid-H" << "160";
     QTest::newRow("tabs") << QByteArray("\tGrid-H\t=\t170\t' x") << 0 << "Grid-H" << "170";
@@ -185,7 +194,7 @@ void TestSettingsFile::reader_data()
     QTest::newRow("lone cr ends a line") << QByteArray("Lang=1\rGrid-H=172\r") << 0 << "Grid-H" << "172";
     QTest::newRow("cr cr lf") << QByteArray("Lang=1\r\r\nGrid-H=173") << 0 << "Grid-H" << "173";
     QTest::newRow("key case") << QByteArray("grid-h=99") << 0 << "Grid-H" << "160";
-    QTest::newRow("last of two") << QByteArray("Grid-H=1\nGrid-H=2") << 0 << "Grid-H" << "2";
+    QTest::newRow("last of two") << QByteArray("Grid-H=201\nGrid-H=202") << 0 << "Grid-H" << "202";
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFLang=1") << 0 << "Lang" << "1";
     // computed positions
     QTest::newRow("grid-x centred") << QByteArray("Grid-X=-1") << 0 << "Grid-X" << "321";
@@ -230,7 +239,11 @@ void TestSettingsFile::reader_data()
     QTest::newRow("rota text") << QByteArray("Row1Rota=abc") << 0 << "Row1Rota" << "0";
     QTest::newRow("rota nan") << QByteArray("Row1Rota=nan") << 0 << "Row1Rota" << "0";
     QTest::newRow("rota inf") << QByteArray("Row1Rota=-inf") << 0 << "Row1Rota" << "0";
-    QTest::newRow("jump unchecked") << QByteArray("JumpBase=7") << 0 << "JumpBase" << "7.0";
+    QTest::newRow("jump 7") << QByteArray("JumpBase=7") << 0 << "JumpBase" << "0.2";
+    QTest::newRow("jump 1") << QByteArray("JumpBase=1") << 0 << "JumpBase" << "1.0";
+    QTest::newRow("jump 0.1") << QByteArray("JumpBase=0.1") << 0 << "JumpBase" << "0.1";
+    QTest::newRow("rota 5.1") << QByteArray("Row1Rota=5.1") << 0 << "Row1Rota" << "0";
+    QTest::newRow("rota -5") << QByteArray("Row1Rota=-5") << 0 << "Row1Rota" << "-5";
     QTest::newRow("lang 1") << QByteArray("Lang=1") << 0 << "Lang" << "1";
     QTest::newRow("lang 2") << QByteArray("Lang=1\nLang=2") << 0 << "Lang" << "0";
     QTest::newRow("lang text") << QByteArray("Lang=1\nLang=x") << 0 << "Lang" << "0";
@@ -244,6 +257,81 @@ void TestSettingsFile::reader()
     QFETCH(QString, expected);
     const SettingsReadResult r = parseSettings(content, current(), context(conf));
     QCOMPARE(written(r.values).value(key), expected);
+}
+
+void TestSettingsFile::everyNumberBounded_data()
+{
+    // Every key that holds a number, with the range it must keep on a
+    // 1920 x 1080 screen and a value inside it (one that also fits there).
+    struct Range
+    {
+        QString key;
+        double mini, maxi;
+        QString inside;
+    };
+    const double most = 16384;
+    QList<Range> ranges = {
+        {"Grid-H", 160, 322, "300"},      {"Grid-W", 500, most, "900"},
+        {"Grid-X", -1, most, "100"},      {"Grid-Y", -1, most, "100"},
+        {"GridFontSize", 8, 16, "12"},    {"JumpBase", 0.1, 1.0, "0.5"},
+        {"Lang", 0, 1, "1"},              {"Menu-H", 38, 80, "50"},
+        {"Menu-W", -1, most, "400"},      {"Menu-X", -1, most, "100"},
+        {"Menu-Y", -1, most, "100"},      {"RowsHone", 0, 100, "50"},
+        {"RowsNumb", 1, 4, "2"},          {"RowsSpac", -20, 200, "-5"},
+        {"Rows-H", 0, most, "200"},       {"Rows-W", 100, 1918, "1000"},
+        {"Rows-X", 0, most, "100"},       {"Rows-Y", 0, most, "100"},
+    };
+    for (int k = 0; k <= 4; ++k) {
+        const QString row = QString("Row%1").arg(k);
+        ranges += {{row + "FontSize", 8, 512, "100"}, {row + "FontWeig", 0, 99, "75"},
+                   {row + "Heig", 0, 100, "60"},      {row + "Hori", -1, 1, "1"},
+                   {row + "Outl", 0, 30, "30"},       {row + "Rota", -5, 5, "-1.5"},
+                   {row + "Vert", -1, 1, "-1"},       {row + "Widt", 100, 1918, "800"},
+                   {row + "-X", -most, most, "5"},    {row + "-Y", -most, most, "-20"}};
+        if (k < 4)
+            ranges += {row + "Spac", -20, 200, "150"};
+    }
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("inside");
+    int numbers = 0;
+    for (const SettingsKey &k : settingsKeys())
+        numbers += k.read && (k.kind == SettingsKind::Integer || k.kind == SettingsKind::Jump
+                              || k.kind == SettingsKind::Real);
+    QCOMPARE(ranges.size(), numbers);  // no number left unbounded
+    for (const Range &r : ranges) {
+        const QStringList values = {QString::number(INT_MIN), "-1", "0", "100000",
+                                    QString::number(INT_MAX), r.inside};
+        for (const QString &v : values) {
+            const double d = v.toDouble();
+            QTest::addRow("%s=%s", qPrintable(r.key), qPrintable(v))
+                << r.key << v << (d >= r.mini && d <= r.maxi);
+        }
+    }
+}
+
+void TestSettingsFile::everyNumberBounded()
+{
+    // Read and applied, a number outside its key's range gives what the key's
+    // default gives; one inside is the value.
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, inside);
+    const SettingsKey *k = settingsKey(key);
+    QVERIFY(k);
+    const SettingsContext ctx = context(2);
+    auto applied = [&](const QString &sText) {
+        const SettingsReadResult r = parseSettings((key + "=" + sText).toUtf8(), current(), ctx);
+        return written(settingsOnScreen(r.values, ctx)).value(key);
+    };
+    const QString byDefault = applied(k->defaultText);
+    const QString got = applied(value);
+    if (!inside || value == k->defaultText)
+        QCOMPARE(got, byDefault);
+    else if (k->kind == SettingsKind::Jump)
+        QCOMPARE(got.toDouble(), value.toDouble());
+    else
+        QCOMPARE(got, value);
 }
 
 void TestSettingsFile::menuWidth_data()

@@ -7,9 +7,10 @@ source "$(dirname "$0")/e2e_lib.sh"
 data=$2
 e2e_display 1280x720
 cp "$data/e2e_show.txt" "$E2E_DIR/show.txt"
-# General settings as a 1920 x 1080 screen saved them: the bar at 1040.
+# General settings as a 1920 x 1080 screen saved them: the bar at 1040, the
+# display low and to the left (its centre at 201).
 mkdir -p "$E2E_DIR/home/.kelvo"
-sed -e 's/^Menu-Y=-1 /Menu-Y=1040 /' -e 's/^Rows-Y=1 /Rows-Y=900 /' \
+sed -e 's/^Menu-Y=-1 /Menu-Y=1040 /' -e 's/^Rows-Y=1 /Rows-Y=900 /' -e 's/^Rows-W=-1 /Rows-W=400 /' \
     "$(dirname "$0")/../../src/Help/Kelvo_Default.cfg" >"$E2E_DIR/home/.kelvo/kelvo.cfg"
 grep -q '^Menu-Y=1040 ' "$E2E_DIR/home/.kelvo/kelvo.cfg" || { echo "FAIL: settings not prepared"; exit 1; }
 e2e_start "$1"
@@ -33,8 +34,8 @@ bar_stays() { s=$(e2e_shot "$1"); [ "$(e2e_pixel "$s" 640 719)" = "#101010" ]; }
 e2e_check "the bar is still on the screen" bar_stays opened
 xdotool mousemove 640 100
 
-# The display frame, saved at 900, came back onto the screen just above the
-# bar: its left end shows beside the grid window.
+# The display frame, saved at 900, came back onto the screen at the bottom,
+# about its centre: its left end shows beside the grid window.
 area=230x150+0+530
 lit() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -gt 150 ]; }
 dark() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -lt 40 ]; }

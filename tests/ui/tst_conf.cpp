@@ -22,6 +22,9 @@
 #include <QRadioButton>
 #include <QTableWidgetItem>
 
+#include <QRegularExpression>
+
+#include <climits>
 #include <type_traits>
 
 namespace {
@@ -103,6 +106,11 @@ private slots:
     void startupDefaults();
     void splashWithoutGeneral();
     void generalAtSplash();
+    void generalLikeDefaults();
+    void numbersApplied_data();
+    void numbersApplied();
+    void badNumbersStillShow_data();
+    void badNumbersStillShow();
     void saveGeneral();
     void comesUpAsLeft();
     void fileSettings();
@@ -209,8 +217,9 @@ void tst_conf::generalAtSplash()
     QVERIFY(v->gSettGene);
     // The bar keeps its height from the top; under general settings it is centred.
     QCOMPARE(v->fraMenu->geometry(), QRect(842, 300, 236, 40));
-    // The display frame stays where it was saved; its height follows its lines.
-    QCOMPARE(v->fraRows->geometry(), QRect(100, 50, 1200, 160));
+    // The display keeps the centre of the frame saved (100, 50, 1200 x 999);
+    // its height follows its lines.
+    QCOMPARE(v->fraRows->geometry(), QRect(100, 549 - 80, 1200, 160));
     QCOMPARE(v->objRow4.y, 120);
     QCOMPARE(v->texRow4->geometry(), QRect(0, 120, 1200, 40));
     QCOMPARE(v->objRow2.colF.name(), QString("#ff8800"));
@@ -229,6 +238,165 @@ void tst_conf::generalAtSplash()
     QCOMPARE(v->winWind->styleSheet(), QString("background-color:#102030;color:#ffffff;border:none;"));
     delete v;
     QFile::remove(gene);
+}
+
+namespace {
+// A fresh program that opens a two-title text file with the settings choice
+// sChoice and shows its first title; what the display then is.
+struct Shown
+{
+    QRect frame;
+    QList<QRect> lines;
+    QImage picture;
+    QRect bar;     // empty when the bar is not to be seen
+};
+
+// The default settings with one key's value replaced.
+QByteArray fDefaultsWith(const QString &key, const QString &value)
+{
+    QFile file(":/Help/Kelvo_Default.cfg");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpression line("^" + QRegularExpression::escape(key) + "=\\S*",
+                                  QRegularExpression::MultilineOption);
+    text.replace(line, key + "=" + value);
+    return text.toUtf8();
+}
+
+// The value of key in the settings written from the program's state.
+QString fApplied(winMain *w, const QString &key)
+{
+    for (const QByteArray &line : writeSettings(w->fConfValues(), 4).split('\n'))
+        if (line.startsWith((key + "=").toUtf8()))
+            return QString::fromUtf8(line.mid(key.size() + 1, line.indexOf(' ') - key.size() - 1));
+    return "(missing)";
+}
+
+int fInked(const QImage &picture)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += qGray(picture.pixel(x, y)) > 128;
+    return n;
+}
+
+Shown fShowFirst(const QString &title, const char *sChoice)
+{
+    winMain v;
+    v.show();
+    if (!QTest::qWaitForWindowExposed(v.winFram))
+        return {};
+    v.gGridShow = false;
+    kelvotest::fAnswerModal("Confirm", nullptr, [sChoice](QWidget *dial) {
+        if (auto *choice = dial->findChild<QRadioButton *>(sChoice))
+            choice->setChecked(true);
+    });
+    v.fFileDialRepo(title);
+    v.fButtNext();
+    Shown shown;
+    shown.frame = v.fraRows->geometry();
+    for (int k = 1; k <= 4; ++k)
+        shown.lines << (v.fRowsLabe(k)->isVisible() ? v.fRowsLabe(k)->geometry() : QRect());
+    shown.picture = v.fraRows->grab().toImage();
+    if (v.fraMenu->isVisible())
+        shown.bar = v.fraMenu->geometry() & QRect(0, 0, v.objWind.widt, v.objWind.heig);
+    return shown;
+}
+} // namespace
+
+void tst_conf::generalLikeDefaults()
+{
+    // General settings that hold the defaults give the display the defaults give.
+    const QString title = dir.path() + "/two.txt";
+    QVERIFY(fWrite(title, "Hello\nWorld\n"));
+    QFile::remove(gene);
+    const Shown defaults = fShowFirst(title, "radConfDefa");
+    QVERIFY(QFile::copy(":/Help/Kelvo_Default.cfg", gene));
+    QFile::setPermissions(gene, QFile::ReadOwner | QFile::WriteOwner);
+    const Shown general = fShowFirst(title, "radConfGene");
+    QFile::remove(gene);
+    QVERIFY(!defaults.picture.isNull() && !general.picture.isNull());
+    // Centred, as wide as the title: well inside the screen.
+    QVERIFY(defaults.frame.left() > 600);
+    QVERIFY(qAbs(defaults.frame.center().x() - 960) <= 1);
+    QCOMPARE(general.frame, defaults.frame);
+    QCOMPARE(general.lines, defaults.lines);
+    QCOMPARE(general.picture, defaults.picture);
+    QCOMPARE(general.bar, defaults.bar);
+}
+
+void tst_conf::numbersApplied_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("inside"); // of the key's range
+    const struct
+    {
+        const char *key;
+        int mini, maxi;
+        const char *inside;
+    } ranges[] = {{"Menu-H", 38, 80, "60"},       {"Grid-H", 160, 322, "300"},
+                  {"Grid-W", 500, 16384, "900"},  {"Row1-X", -16384, 16384, "3"},
+                  {"Row1-Y", -16384, 16384, "7"}, {"Row1FontSize", 8, 512, "40"},
+                  {"Row1Outl", 0, 30, "30"},      {"Row0Outl", 0, 30, "5"}};
+    for (const auto &r : ranges)
+        for (const QString &v : {QString::number(INT_MIN), QString("-1"), QString("0"),
+                                QString("100000"), QString::number(INT_MAX), QString(r.inside)})
+            QTest::addRow("%s=%s", r.key, qPrintable(v))
+                << QString(r.key) << v << (v.toLongLong() >= r.mini && v.toLongLong() <= r.maxi);
+}
+
+void tst_conf::numbersApplied()
+{
+    // General settings that hold one number out of its range are applied as
+    // the defaults are; a number inside it stands.
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, inside);
+    w->gConf = 0;
+    w->fConfRead();
+    const QString byDefault = fApplied(w, key);
+    QVERIFY(fWrite(gene, fDefaultsWith(key, value)));
+    w->gConf = 1;
+    w->fConfRead();
+    QCOMPARE(fApplied(w, key), inside ? value : byDefault);
+    // What the bar's height says is what is seen.
+    QCOMPARE(w->fraMenu->height(), w->fraMenu->iH);
+    QFile::remove(gene);
+    w->gConf = 0;
+    w->fConfRead();
+}
+
+void tst_conf::badNumbersStillShow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no bar height") << "Menu-H" << "0";
+    QTest::newRow("bar below the top") << "Menu-H" << "-1";
+    QTest::newRow("bar taller than the screen") << "Menu-H" << "5000";
+    QTest::newRow("outline of 100000") << "Row1Outl" << "100000";
+    QTest::newRow("font of 100000") << "Row1FontSize" << "100000";
+    QTest::newRow("line top past the int") << "Row1-Y" << "2147483647";
+    QTest::newRow("largest font") << "Row0FontSize" << "512";
+}
+
+void tst_conf::badNumbersStillShow()
+{
+    // The bar stays a bar at the foot of the screen and the title is drawn.
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString title = dir.path() + "/two.txt";
+    QVERIFY(fWrite(title, "Hello\nWorld\n"));
+    QVERIFY(fWrite(gene, fDefaultsWith(key, value)));
+    const Shown shown = fShowFirst(title, "radConfGene");
+    QFile::remove(gene);
+    QCOMPARE(shown.bar.height(), 40);
+    QCOMPARE(shown.bar.bottom(), 1079);
+    QVERIFY(shown.bar.width() > 300);
+    QVERIFY(shown.frame.intersects(QRect(0, 0, 1920, 1080)));
+    QVERIFY2(fInked(shown.picture) > 100, "no title to be seen");
 }
 
 void tst_conf::saveGeneral()

@@ -428,8 +428,8 @@ void tst_rows::centring_data()
                                  << QPoint(960, 61);
     QTest::newRow("off the bottom") << 0 << 960 << 1070 << 1000 << QRect(460, 959, 1000, 120)
                                     << QPoint(960, 1019);
-    QTest::newRow("general settings keep the corner")
-        << 1 << 300 << 20 << 1000 << QRect(100, 200, 1000, 120) << QPoint(600, 260);
+    QTest::newRow("general settings centre as the defaults do")
+        << 1 << 300 << 20 << 1000 << QRect(1, 1, 1000, 120) << QPoint(501, 61);
     QTest::newRow("file settings keep the corner")
         << 2 << 960 << 540 << 600 << QRect(100, 200, 600, 120) << QPoint(400, 260);
 }
@@ -474,8 +474,7 @@ void tst_rows::setters()
 
     w->fRowsDimH(800);
     QCOMPARE(w->fraRows->iW, 800);
-    QCOMPARE(w->objRow0.widt, 1918); // line 0 keeps its width
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 0; k <= 4; ++k) // line 0 too: lines a file does not use are saved with it
         QCOMPARE(w->fRowsObj(k).widt, 800);
     QCOMPARE(w->texRow1->width(), 800);
 
@@ -492,8 +491,8 @@ void tst_rows::setters()
     QCOMPARE(w->objRow0.spac, 12);
     QCOMPARE(w->objRow1.spac, 12);
     QCOMPARE(w->objRow1.savS, 12);
-    QCOMPARE(w->objRow2.spac, 0); // hidden: neither gap nor kept spacing change
-    QCOMPARE(w->objRow2.savS, 0);
+    QCOMPARE(w->objRow2.spac, 0); // hidden: no gap, the spacing kept for its showing
+    QCOMPARE(w->objRow2.savS, 12);
     QCOMPARE(w->objRow3.spac, 12);
     QCOMPARE(w->objRow4.spac, 0);
     QCOMPARE(w->objRowsSpac.valu, 12);

@@ -13,6 +13,8 @@
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
+#include "SettingsFile.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -46,6 +48,9 @@ private slots:
     void alignment_data();
     void alignment();
     void redTextForAllLinesOnScreen();
+    void allLinesReachLinesNotInUse_data();
+    void allLinesReachLinesNotInUse();
+    void allLinesSpacingWhileHidden();
     void pickerFollowsLastTarget();
     void smallFontRaised();
     void advancedHeightTakesAllBoxes();
@@ -289,7 +294,7 @@ void tst_sett::styleTargets_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<QList<int>>("text");  // lines that take a text colour
     QTest::addColumn<QList<int>>("other"); // lines that take background and outline
-    QTest::newRow("all lines") << 0 << QList<int>{1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("all lines") << 0 << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4};
     for (int k = 1; k <= 4; ++k)
         QTest::newRow(qPrintable(QString("line %1").arg(k))) << k << QList<int>{k} << QList<int>{k};
 }
@@ -395,6 +400,99 @@ void tst_sett::redTextForAllLinesOnScreen()
     QVERIFY(w->diaColoText);
     w->diaColoText->fColorGet(QColor("#ff0000"));
     QVERIFY(fCountRed(ink()) > 200); // the audience sees red letters
+}
+
+void tst_sett::allLinesReachLinesNotInUse_data()
+{
+    QTest::addColumn<QString>("control"); // on the Display page
+    QTest::addColumn<QString>("suffix");  // of the keys the command changes
+    QTest::addColumn<QString>("value");   // as written
+    QTest::newRow("font") << "butFont" << "FontSize" << "26";
+    QTest::newRow("text colour") << "butTextColo" << "TextColo" << "#ff0000";
+    QTest::newRow("background") << "butTextBack" << "BackColo" << "#0000ff";
+    QTest::newRow("outline colour") << "butRowsOutl" << "OutlColo" << "#00ff00";
+    QTest::newRow("outline") << "spiRowsOutl" << "Outl" << "4";
+    QTest::newRow("right") << "butHoriRigh" << "Hori" << "1";
+    QTest::newRow("top") << "butVertTopy" << "Vert" << "1";
+    QTest::newRow("spacing") << "spiRowsSpac" << "Spac" << "7";
+    QTest::newRow("height") << "spiRowsDimV" << "Heig" << "44";
+    QTest::newRow("rotation") << "spiRowsRota" << "Rota" << "1.5";
+    QTest::newRow("width") << "spiRowsDimH" << "Widt" << "1200";
+}
+
+void tst_sett::allLinesReachLinesNotInUse()
+{
+    // A two-line file: a command for all lines, then the general settings
+    // saved. Lines 3 and 4 are written with the values of all lines, so the
+    // command must have changed those too.
+    QFETCH(QString, control);
+    QFETCH(QString, suffix);
+    QFETCH(QString, value);
+    fLoad(w, fTextFile(2));
+    QCOMPARE(w->gGridCols, 2);
+    diaSettSkin *S = w->diaSett;
+    QWidget *c = S->findChild<QWidget *>(control);
+    QVERIFY(c);
+    if (auto *spin = qobject_cast<QSpinBox *>(c)) {
+        spin->setValue(value.toInt());
+    } else if (auto *real = qobject_cast<QDoubleSpinBox *>(c)) {
+        real->setValue(value.toDouble());
+    } else {
+        qobject_cast<QAbstractButton *>(c)->click();
+        if (control == "butFont") {
+            QVERIFY(w->diaFont);
+            w->diaFont->fFontGet(QFont(w->gSystFontFami, value.toInt()));
+        } else {
+            diaColoSkin *pick = control == "butTextColo"   ? w->diaColoText.data()
+                                : control == "butTextBack" ? w->diaColoBack.data()
+                                : control == "butRowsOutl" ? w->diaColoOutl.data()
+                                                           : nullptr;
+            if (pick)
+                pick->fColorGet(QColor(value));
+        }
+    }
+    fAnswerModal("OK");
+    w->gConf = 1;
+    QVERIFY(w->fConfWrit());
+    QFile file(w->fConfPath(1));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    for (int k = 0; k <= 4; ++k) {
+        if (suffix == "Spac" && k == 4)
+            continue; // the last line has no spacing below it
+        const QByteArray line = QString("\nRow%1%2=%3 ").arg(k).arg(suffix, value).toUtf8();
+        QVERIFY2(saved.contains(line), line.constData());
+    }
+    // The next file of three lines shows its third line so (its heights and
+    // widths follow its font, as every file's do under general settings).
+    fAnswerModal("Confirm");
+    w->gGridShow = false;
+    w->fFileDialRepo(fTextFile(3));
+    QCOMPARE(w->gConf, 1);
+    if (suffix != "Heig" && suffix != "Widt") {
+        const QByteArray line = QString("\nRow3%1=%2 ").arg(suffix, value).toUtf8();
+        QVERIFY2(writeSettings(w->fConfValues(), 4).contains(line), line.constData());
+    }
+    fForgetSettings(w);
+    w->fSettBase();
+    w->gConf = 0;
+    w->fConfRead();
+}
+
+void tst_sett::allLinesSpacingWhileHidden()
+{
+    // A line hidden by the operator gets the spacing for all lines when it
+    // is shown again.
+    fLoad(w, fTextFile(4));
+    w->diaSett->radShedSho[2]->click();
+    QVERIFY(!w->objRow2.show);
+    w->diaSett->spiRowsSpac->setValue(9);
+    QCOMPARE(w->objRow2.spac, 0);
+    w->diaSett->radShedSho[2]->click();
+    QVERIFY(w->objRow2.show);
+    for (int k = 0; k <= 3; ++k)
+        QCOMPARE(w->fRowsObj(k).spac, 9);
+    w->diaSett->spiRowsSpac->setValue(0);
 }
 
 void tst_sett::pickerFollowsLastTarget()
