@@ -70,6 +70,12 @@ void winMain::fSettLoad(const QString &sMess, int iConf)
     fGridModi();
     // Whether a title file was loaded before the reset clears gWork.
     const bool bWork = gWork && !gFile.isEmpty();
+    // The reset empties the edit history: the titles leave their record in
+    // the log first, and the read after finds nothing of theirs to add.
+    if (bWork) {
+        fFlogWrit(gFlogFile, gFlogSrtx);
+        gFlogFile.clear();
+    }
     fSettBase();
     gConf = iConf;
     fConfRead();

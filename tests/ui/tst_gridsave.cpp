@@ -264,6 +264,21 @@ void tst_gridsave::logWrittenBeforeAnotherRead()
     w->fFileLogx();
     QCOMPARE(fRead(dir.path() + "/second.log").count("[Log] "), 1);
     QCOMPARE(fRead(dir.path() + "/first.log").count("[Log] "), 1);
+
+    // Settings loaded again read the file again: its edits are logged
+    // before the reset forgets them, once.
+    fEdit(7, 4, "Hello");
+    {
+        Boxes confirm("Confirm");
+        Boxes no("No");
+        w->fSettBaseDial();
+        QCOMPARE(no.texts, QStringList{"The title file has been edited.|Save changes?"});
+    }
+    QCOMPARE(fLogBlock(dir.path() + "/second.log"),
+             QByteArray("[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"));
+    QCOMPARE(fRead(dir.path() + "/second.log").count("[Log] "), 2);
+    w->fFileLogx();
+    QCOMPARE(fRead(dir.path() + "/second.log").count("[Log] "), 2);
 }
 
 void tst_gridsave::openAsks()
