@@ -508,12 +508,17 @@ void tst_gridedit::tabWalksTheTitle()
     // last one is left with Escape, its "x" not kept.
     QStringList sSeen;
     QPointer<QDialog> last;
+    int iStay = 0;
     QTimer *poll = fPoll();
     connect(poll, &QTimer::timeout, [&]() {
         QDialog *dia = w->diaEdit;
+        // A dialog that stays up after its key is closed, so the test ends.
+        if (dia && dia == last && ++iStay > 50)
+            dia->reject();
         if (!dia || dia == last || !dia->isVisible() || QApplication::activeModalWidget() != dia)
             return;
         last = dia;
+        iStay = 0;
         QLineEdit *edit = w->ediLine;
         sSeen << edit->text();
         QTest::keyClicks(edit, "x");
