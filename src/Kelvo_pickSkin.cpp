@@ -73,10 +73,10 @@ void fButtDres(QPushButton *b, const QString &sText, const QString &sIcon, int i
 }
 
 // Accept and reject become "Confirm" and "Cancel" with the program's icons.
-// Return confirms: a dialog inside a frame has no default button of its own,
-// and a button that takes Return while it has the focus (as Cancel does)
-// drops being the default once the focus leaves it, so Confirm is the
-// default without taking Return that way.
+// Return confirms wherever the focus is but on Cancel: a button that takes
+// Return while it has the focus stops being the default once the focus
+// leaves it (inside a frame the dialog is not its window, which would hand
+// the default back), so Confirm is the default and takes Return only so.
 void fButtPair(const QDialog *dial, const QString &sStyl)
 {
     QPushButton *ok = fDialButt(dial, QDialogButtonBox::AcceptRole);
