@@ -50,7 +50,9 @@ void fKeyPass(QWidget *target, const QKeyEvent *event)
 {
     if (!target)
         return;
-    QKeyEvent copy(QEvent::KeyPress, event->key(), event->modifiers(), QString());
+    // A repeat stays a repeat: the commands tell a held key from a new press.
+    QKeyEvent copy(QEvent::KeyPress, event->key(), event->modifiers(), QString(),
+                   event->isAutoRepeat());
     QCoreApplication::sendEvent(target, &copy);
 }
 

@@ -65,5 +65,6 @@ protected:
 
 // True for the keys a number box keeps for itself.
 bool fSpinKeyKept(int key);
-// Sends a copy of the key (same code and modifiers, no text) to target.
+// Sends a copy of the key (same code, modifiers and auto-repeat, no text) to
+// target.
 void fKeyPass(QWidget *target, const QKeyEvent *event);

@@ -341,6 +341,12 @@ void diaGridC::keyPressEvent(QKeyEvent *event)
 {
     const int iKey = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool bOwn = (mods == Qt::ControlModifier && (iKey == Qt::Key_F || iKey == Qt::Key_G))
+        || (iKey == Qt::Key_Exclam && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))
+        || (iKey == Qt::Key_F3 && mods == Qt::NoModifier);
+    // A held key flags, finds or opens once, as a held step key steps once.
+    if (bOwn && event->isAutoRepeat())
+        return;
     if (mods == Qt::ControlModifier && iKey == Qt::Key_F) {
         fGridFind();
         return;

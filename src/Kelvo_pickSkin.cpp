@@ -4,6 +4,7 @@
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_messSkin.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -71,10 +73,18 @@ void fButtDres(QPushButton *b, const QString &sText, const QString &sIcon, int i
 }
 
 // Accept and reject become "Confirm" and "Cancel" with the program's icons.
+// Return confirms wherever the focus is but on Cancel: a button that takes
+// Return while it has the focus stops being the default once the focus
+// leaves it (inside a frame the dialog is not its window, which would hand
+// the default back), so Confirm is the default and takes Return only so.
 void fButtPair(const QDialog *dial, const QString &sStyl)
 {
-    fButtDres(fDialButt(dial, QDialogButtonBox::AcceptRole), kConfirm, ":/Imag/Kelvo_okok.png",
-              16, sStyl);
+    QPushButton *ok = fDialButt(dial, QDialogButtonBox::AcceptRole);
+    fButtDres(ok, kConfirm, ":/Imag/Kelvo_okok.png", 16, sStyl);
+    if (ok) {
+        ok->setAutoDefault(false);
+        ok->setDefault(true);
+    }
     fButtDres(fDialButt(dial, QDialogButtonBox::RejectRole), kCancel, ":/Imag/Kelvo_canc.png",
               16, sStyl);
 }
@@ -213,11 +223,16 @@ void pickSkin::fDialEmbe(QDialog *dial)
     connect(dial, &QDialog::rejected, this, &pickSkin::fGridClos);
 }
 
-void pickSkin::fDialShow(QDialog *dial)
+void pickSkin::fDialShow(QDialog *dial, QWidget *pFirst)
 {
     dial->show();
     show();
-    setFocus();
+    // Typing goes to the field at once, and Tab from there reaches the
+    // dialog's other fields and buttons.
+    if (pFirst)
+        pFirst->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus();
 }
 
 bool pickSkin::fPickEnd()
@@ -309,7 +324,14 @@ diaColoSkin::diaColoSkin(QWidget *parent, QFrame *bar, const QString &title,
                            "QFocusFrame {border:1px solid #eeeeee;}");
     fColoFit(diaColo, QSize(width() - 2, height() - 31));
     diaColo->setGeometry(1, 30, width() - 2, height() - 31);
-    fDialShow(diaColo);
+    // The colour's name ("#rrggbb"), selected: a name typed takes its place.
+    QLineEdit *name = nullptr;
+    for (QLineEdit *edit : diaColo->findChildren<QLineEdit *>())
+        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            name = edit;
+    fDialShow(diaColo, name);
+    if (name)
+        name->selectAll();
 }
 
 void diaColoSkin::fColorGet(const QColor &colour)
@@ -357,7 +379,8 @@ diaFontSkin::diaFontSkin(QWidget *parent, QFrame *bar, const QString &title, con
                            + "background-color:#cccccc;color:#000000;border:1px solid "
                              "#aaaaaa;}"
                            + fStylEdit());
-    fDialShow(diaFont);
+    // The list of families: a name typed there picks the family.
+    fDialShow(diaFont, diaFont->findChild<QListView *>());
 }
 
 void diaFontSkin::fFontGet(const QFont &font)
@@ -568,7 +591,7 @@ diaFileSkin::diaFileSkin(QWidget *parent, QFrame *bar, const QString &title,
         for (int i = 0; i < 4 && i < head->count(); ++i)
             head->resizeSection(i, widths[i]);
     }
-    fDialShow(diaFile);
+    fDialShow(diaFile, diaFile->findChild<QLineEdit *>("fileNameEdit"));
 }
 
 void diaFileSkin::fFileGet(const QString &sFile)

@@ -42,7 +42,8 @@ protected:
 
     virtual QDialog *fDial() const = 0; // the embedded dialog
     void fDialEmbe(QDialog *dial);      // child, sub-window, at (1, 30), filling the frame
-    void fDialShow(QDialog *dial); // shows dialog and frame, focus on the frame
+    // Shows dialog and frame, the focus on pFirst (the frame when none).
+    void fDialShow(QDialog *dial, QWidget *pFirst);
     bool fPickEnd(); // closes dialog and frame; false when the picker has ended already
     void fPickDrag(QMouseEvent *event, int &iM);
 

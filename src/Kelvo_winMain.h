@@ -611,6 +611,9 @@ public slots:
     // ------------------------------------------------------------ editing (Kelvo_winMain_GridEdit.cpp)
 public:
     void fGridEdit(int iRows, int iColu);
+    int fGridEditCell(int iRows, int iColu); // one dialog; +1 / -1: Tab / Shift+Tab confirmed it
+    bool fGridEditSeen(int iColu) const;     // a column the grid shows
+    int fGridEditStep(int iColu, int iStep) const; // the next (+1) or previous (-1) shown column
     void fGridEditMemo(int iRows, int iColu, const QString &sOldx, const QString &sMark);
     void fGridEditMark(int iRows, const QString &sMark); // column 0: "", "I" or "E"
     bool fGridEditAir(int iRows) const; // the display shows row iRows's title
@@ -630,6 +633,7 @@ public:
     EditHistory objEdit;   // the edits of the loaded file, oldest first
     bool gGridEdit;        // editing allowed (false while the timer runs)
     bool gGridEditSave;    // the edit dialog was confirmed
+    int gGridEditMove = 0; // confirmed by Tab (+1) or Shift+Tab (-1), else 0
     int gGridModi;         // edits in the history (objEdit.count())
     bool gGridSave;        // edited and not yet saved
     QPointer<QDialog> diaEdit;               // the edit dialog while open

@@ -10,11 +10,15 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidgetItem>
+
+#include <functional>
+#include <limits>
 
 namespace {
 const char *const kMarkEdit = ":/Imag/Kelvo_edit.png";
@@ -31,6 +35,50 @@ void fEditIcon(QAbstractButton *pButt, const char *pPict)
     if (pButt)
         pButt->setIcon(QIcon(QPixmap(pPict)));
 }
+
+// The edit dialog's line. It opens with the cursor after the text and
+// nothing selected: the dialog gives it the focus as Tab would, which
+// selects the whole text, and the first word typed then took the place of
+// the title on air. Tab and Shift+Tab hand the cell on (fMove(+1 or -1))
+// instead of moving the focus to a button.
+class editLine : public QLineEdit
+{
+public:
+    editLine(QWidget *parent, std::function<void(int)> pMove)
+        : QLineEdit(parent), fMove(std::move(pMove))
+    {
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            const int iStep = key->key() == Qt::Key_Backtab
+                    && (mods == Qt::ShiftModifier || mods == Qt::NoModifier)
+                ? -1
+                : key->key() == Qt::Key_Tab && mods == Qt::NoModifier ? 1 : 0;
+            if (iStep != 0) {
+                fMove(iStep);
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool bSele = hasSelectedText();
+        QLineEdit::focusInEvent(event);
+        if (!bSele && hasSelectedText()) {
+            deselect();
+            end(false);
+        }
+    }
+
+private:
+    std::function<void(int)> fMove;
+};
 } // namespace
 
 // ---------------------------------------------------------------- the edit dialog
@@ -41,28 +89,64 @@ void winMain::fGridEditButt()
         fGridEdit(-1, -1);
         return;
     }
-    // A step leaves the current cell in the time column, which a text file
-    // does not show: the operator means the title, its first line shown.
+    // A step leaves the current cell in the time-in column: the operator
+    // means the title, its first line shown. A line of the title made
+    // current (a click, find) is the one meant. Tab reaches the times.
     int iColu = griText->currentColumn();
-    if (iColu > 0 && (griText->isColumnHidden(iColu) || griText->columnWidth(iColu) <= 0))
+    if (iColu > 0 && (iColu < 3 || !fGridEditSeen(iColu)))
         for (int c = 3; c < griText->columnCount(); ++c)
-            if (!griText->isColumnHidden(c) && griText->columnWidth(c) > 0) {
+            if (fGridEditSeen(c)) {
                 iColu = c;
                 break;
             }
     fGridEdit(griText->currentRow(), iColu);
 }
 
+bool winMain::fGridEditSeen(int iColu) const
+{
+    return griText && iColu > 0 && iColu < griText->columnCount()
+        && !griText->isColumnHidden(iColu) && griText->columnWidth(iColu) > 0;
+}
+
+// The cell of the same title iStep (+1 or -1) shown columns on, round from
+// the last to the first; the cell itself when no other is shown.
+int winMain::fGridEditStep(int iColu, int iStep) const
+{
+    const int iLast = griText ? griText->columnCount() - 1 : 0;
+    if (iLast < 1)
+        return iColu;
+    int c = iColu;
+    for (int i = 0; i < iLast; ++i) {
+        c += iStep;
+        if (c < 1)
+            c = iLast;
+        else if (c > iLast)
+            c = 1;
+        if (fGridEditSeen(c))
+            return c;
+    }
+    return iColu;
+}
+
 void winMain::fGridEdit(int iRows, int iColu)
+{
+    // Tab or Shift+Tab confirms a cell and opens the title's next or
+    // previous one.
+    for (int iMove = fGridEditCell(iRows, iColu); iMove != 0;
+         iMove = fGridEditCell(iRows, iColu))
+        iColu = fGridEditStep(iColu, iMove);
+}
+
+int winMain::fGridEditCell(int iRows, int iColu)
 {
     // The empty rows at both ends hold no title, column 0 holds the marks.
     if (!gGridEdit || !griText || iColu <= 0 || iColu >= griText->columnCount() || iRows <= 0
         || iRows >= gRowsMaxi || iRows >= griText->rowCount()) {
         fWindMess(fL("msgGridEditMess"), fL("butOkOk"), QString());
-        return;
+        return 0;
     }
     if (diaEdit)
-        return;
+        return 0;
 
     const int iLineWidt = griText->columnWidth(iColu) + 10;
     const int iLineHeig = 20;
@@ -98,9 +182,15 @@ void winMain::fGridEdit(int iRows, int iColu)
           "QPushButton:hover {border-color:#cccccc;}");
 
     const QString sOldx = fEditCell(griText, iRows, iColu);
-    ediLine = new QLineEdit(dia);
+    ediLine = new editLine(dia, [this](int iStep) {
+        gGridEditMove = iStep;
+        fGridEditSave();
+    });
     ediLine->setFont(gGridFont);
     ediLine->setEchoMode(QLineEdit::Normal);
+    // A title of any length, pasted or already in the cell: not cut at the
+    // line's own limit of 32,767 characters.
+    ediLine->setMaxLength(std::numeric_limits<int>::max());
     ediLine->setText(sOldx);
     ediLine->setGeometry(10, 10, iLineWidt, iLineHeig);
     ediLine->setFocus();
@@ -111,8 +201,10 @@ void winMain::fGridEdit(int iRows, int iColu)
         b->setIconSize(QSize(16, 16));
         b->resize(70, 20);
         b->move(iLineWidt + 15, y);
-        // Return belongs to the line edit: no button takes it as well.
+        // Return belongs to the line edit: no button takes it as well; the
+        // keys stay in the line, which takes Tab itself.
         b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     butEditSave = button(":/Imag/Kelvo_okok.png", "butEditSave", 10);
@@ -121,7 +213,9 @@ void winMain::fGridEdit(int iRows, int iColu)
     connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
 
     gGridEditSave = false;
+    gGridEditMove = 0;
     dia->exec(); // Escape rejects it: a cancel
+    const int iMove = gGridEditSave ? gGridEditMove : 0;
 
     // Typed, even back to the text it had: an edit.
     const bool bEdit = gGridEditSave && ediLine->isModified();
@@ -151,6 +245,7 @@ void winMain::fGridEdit(int iRows, int iColu)
         }
     }
     fGridFocus();
+    return iMove;
 }
 
 void winMain::fGridEditSave()

@@ -28,7 +28,11 @@ bool winMain::eventFilter(QObject *watched, QEvent *event)
 void winMain::keyPressEvent(QKeyEvent *event)
 {
     using KeyMap::Command;
-    switch (KeyMap::command(event->key(), event->modifiers())) {
+    const Command command = KeyMap::command(event->key(), event->modifiers());
+    // One press, one step: the keyboard's repeats of a held key are dropped.
+    if (event->isAutoRepeat() && command != Command::None && !KeyMap::repeats(command))
+        return;
+    switch (command) {
     case Command::PlayOrNext:
         if (gAuto)
             fAutoStar();

@@ -89,4 +89,41 @@ Command command(int iKey, Qt::KeyboardModifiers mods)
     return Command::None;
 }
 
+bool repeats(Command command)
+{
+    switch (command) {
+    case Command::JumpForward:
+    case Command::JumpBack:
+    case Command::Faster:
+    case Command::Slower:
+    case Command::MoveLeft:
+    case Command::MoveRight:
+    case Command::MoveUp:
+    case Command::MoveDown:
+    case Command::MoveLeftFast:
+    case Command::MoveRightFast:
+    case Command::MoveUpFast:
+    case Command::MoveDownFast:
+        return true;
+    case Command::None:
+    case Command::Swallow:
+    case Command::PlayOrNext:
+    case Command::Next:
+    case Command::Prev:
+    case Command::ShowHide:
+    case Command::Help:
+    case Command::ClearGrid:
+    case Command::Edit:
+    case Command::FileInfo:
+    case Command::OpenFile:
+    case Command::Quit:
+    case Command::Settings:
+    case Command::TestCard:
+    case Command::Undo:
+    case Command::Flag:
+        break;
+    }
+    return false;
+}
+
 } // namespace KeyMap

@@ -69,4 +69,10 @@ Mods modsOf(Qt::KeyboardModifiers mods);
 // The command for a key event's key code and modifiers.
 Command command(int iKey, Qt::KeyboardModifiers mods);
 
+// Whether a held key's auto-repeat gives the command again. Only the small
+// adjustments do (the display's moves, the timer's jumps and speed); every
+// other command acts once per press, so that a key leant on or stuck does
+// not step through the show, blank it or toggle a window on and off.
+bool repeats(Command command);
+
 } // namespace KeyMap

@@ -13,7 +13,7 @@ const QString kManual = QStringLiteral(KELVO_TEST_DATA "/../../src/Help/Kelvo_He
 
 // Keys that the grid table and the windows take themselves; the keyboard
 // map never sees them.
-const QStringList kOwnKeys = {"!", "F3", "Ctrl+F", "Ctrl+G", "Esc", "Return"};
+const QStringList kOwnKeys = {"!", "F3", "Ctrl+F", "Ctrl+G", "Esc", "Return", "Tab", "Shift+Tab"};
 
 struct DocKey
 {
@@ -43,6 +43,7 @@ DocKey fParse(const QString &sText)
         {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},
         {"End", Qt::Key_End},           {"Page Up", Qt::Key_PageUp},
         {"Page Down", Qt::Key_PageDown}, {"Esc", Qt::Key_Escape}, {"Return", Qt::Key_Return},
+        {"Tab", Qt::Key_Tab},
         {"+", Qt::Key_Plus},            {"-", Qt::Key_Minus},     {".", Qt::Key_Period},
         {"/", Qt::Key_Slash},           {"!", Qt::Key_Exclam},
     };

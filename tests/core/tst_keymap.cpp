@@ -18,6 +18,8 @@ private slots:
     void unmapped();
     void lettersIgnoreCase_data();
     void lettersIgnoreCase();
+    void repeats_data();
+    void repeats();
 };
 
 namespace {
@@ -261,6 +263,31 @@ void TstKeyMap::lettersIgnoreCase()
     const Qt::Key upper = QTest::asciiToKey(char(letter - 'a' + 'A'));
     QCOMPARE(lower, upper);
     QCOMPARE(KeyMap::command(lower, Qt::KeyboardModifiers(mods)), command);
+}
+
+void TstKeyMap::repeats_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("repeats");
+    // The small adjustments go on while their key is held ...
+    for (Command c : {Command::MoveLeft, Command::MoveRight, Command::MoveUp, Command::MoveDown,
+                      Command::MoveLeftFast, Command::MoveRightFast, Command::MoveUpFast,
+                      Command::MoveDownFast, Command::JumpForward, Command::JumpBack,
+                      Command::Faster, Command::Slower})
+        QTest::newRow(QMetaEnum::fromType<Command>().valueToKey(int(c))) << c << true;
+    // ... what changes the show or opens a window acts once per press.
+    for (Command c : {Command::PlayOrNext, Command::Next, Command::Prev, Command::ShowHide,
+                      Command::ClearGrid, Command::Help, Command::Edit, Command::FileInfo,
+                      Command::OpenFile, Command::Quit, Command::Settings, Command::TestCard,
+                      Command::Undo, Command::Flag})
+        QTest::newRow(QMetaEnum::fromType<Command>().valueToKey(int(c))) << c << false;
+}
+
+void TstKeyMap::repeats()
+{
+    QFETCH(Command, command);
+    QFETCH(bool, repeats);
+    QCOMPARE(KeyMap::repeats(command), repeats);
 }
 
 QTEST_GUILESS_MAIN(TstKeyMap)

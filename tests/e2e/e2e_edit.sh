@@ -111,8 +111,10 @@ dbox=$(green_box "$E2E_DIR/dialog.png")
 dh=${dbox#*x}; dh=${dh%%+*}
 e2e_check "the dialog is 65 px high ($dbox)" test "$dh" -eq 65
 e2e_check "the display does not change while it is open" test "$(e2e_ink_box "$E2E_DIR/dialog.png" $area)" = "$typo"
-# The old text comes selected: typing replaces it.
-xdotool type --delay 20 "Seven"
+# The cursor waits after the old text, nothing selected: the typo is put
+# right from its end.
+xdotool key BackSpace
+xdotool type --delay 20 "en"
 xdotool key Return
 e2e_check "Return closes the dialog" e2e_wait 30 no_green fixed
 shot=$E2E_DIR/fixed.png
@@ -128,7 +130,8 @@ e2e_check "... and the mark goes" test "$(mark undone)" = "$plain"
 # Corrected again, then quit: the question first.
 xdotool key ctrl+e
 e2e_check "Ctrl+E again" e2e_wait 30 green dialog2
-xdotool type --delay 20 "Seven"
+xdotool key BackSpace
+xdotool type --delay 20 "en"
 xdotool key Return
 e2e_check "corrected again" e2e_wait 30 no_green fixed3
 xdotool key ctrl+q
@@ -164,9 +167,16 @@ e2e_check "Ctrl+Z does nothing" no_green undo_running
 e2e_check "title 1 still on display" lit s1b
 xdotool key space
 sleep 0.3
-# Paused: the current cell is title 1's time in.
+# Paused: Ctrl+E opens title 1's first line; Shift+Tab goes back to its
+# time out, and again to its time in, which is typed over.
 xdotool key ctrl+e
 e2e_check "paused, Ctrl+E opens the dialog" e2e_wait 30 green srt_dialog
+for _ in 1 2; do
+    xdotool key shift+Tab
+    sleep 0.5
+done
+e2e_check "the dialog is still up, on the time in" green srt_time
+xdotool key ctrl+a
 xdotool type --delay 20 "00:00:01,500"
 xdotool key Return
 e2e_check "the time in is corrected" e2e_wait 30 no_green srt_fixed

@@ -168,7 +168,9 @@ inline void EditRig::fOnEdit(std::function<void(QDialog *, QLineEdit *)> act)
 }
 
 // Ctrl+E on cell (r, c) as the operator gives it, the text typed over the
-// cell's and confirmed with Return.
+// cell's and confirmed with Return. Ctrl+E opens a title's line; a time
+// cell, which the operator reaches from there with Shift+Tab, is opened
+// directly.
 inline void EditRig::fEdit(int r, int c, const QString &sText)
 {
     w->griText->setCurrentCell(r, c);
@@ -177,7 +179,10 @@ inline void EditRig::fEdit(int r, int c, const QString &sText)
         QTest::keyClicks(edit, sText);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
+    if (c == 1 || c == 2)
+        w->fGridEdit(r, c);
+    else
+        QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
 }
 
 // Answers the save picker once it is up: sPath typed in its name line, then

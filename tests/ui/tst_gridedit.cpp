@@ -31,6 +31,12 @@ private slots:
     void historyKeptAcrossForming();
     void logLines_data();
     void logLines();
+    void typedOnAirIsAdded_data();
+    void typedOnAirIsAdded();
+    void tabWalksTheTitle_data();
+    void tabWalksTheTitle();
+    void anyLength_data();
+    void anyLength();
 };
 
 void tst_gridedit::nothingToEdit_data()
@@ -131,10 +137,10 @@ void tst_gridedit::dialogLayout()
         green = dia->grab().toImage().pixelColor(iLine + 12, 50);
         QTest::keyClick(line, Qt::Key_Escape);
     });
-    // Ctrl+E on a column without width edits the first line instead; the
-    // column itself is still edited as any other when asked for.
-    if (!srt && column == 1)
-        w->fGridEdit(7, 1);
+    // Ctrl+E on a time column edits the first line instead; the column
+    // itself is still edited as any other when asked for (Shift+Tab).
+    if (column < 3)
+        w->fGridEdit(7, column);
     else
         QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(bSeen);
@@ -254,7 +260,6 @@ void tst_gridedit::confirmKinds()
     fLoad(fWrite("kinds.txt", fText()));
     w->griText->setCurrentCell(3, 3);
     fOnEdit([&](QDialog *, QLineEdit *edit) {
-        // The old text comes selected, as in every dialog: End keeps it.
         QTest::keyClick(edit, Qt::Key_End);
         if (how != "return")
             QTest::keyClicks(edit, "x");
@@ -444,6 +449,152 @@ void tst_gridedit::historyKeptAcrossForming()
     QVERIFY(!w->gGridSave);
     QCOMPARE(fCell(7, 4), QString("Helo"));
     QVERIFY(w->gGridEdit);
+}
+
+// Ctrl+E on the title on air: what is typed goes after the title's text;
+// nothing of it is selected to be typed over.
+void tst_gridedit::typedOnAirIsAdded_data()
+{
+    QTest::addColumn<bool>("srt");
+    QTest::newRow("text file") << false;
+    QTest::newRow("SubRip file, stepped to: time in current") << true;
+}
+
+void tst_gridedit::typedOnAirIsAdded()
+{
+    QFETCH(bool, srt);
+    fLoad(srt ? fWrite("air.srt", fSrt(12)) : fWrite("air.txt", fText()));
+    const int iSteps = srt ? 14 : 13; // a SubRip file's first step empties
+    for (int i = 0; i < iSteps; ++i)
+        w->fButtNext();
+    QCOMPARE(w->griText->currentRow(), 7);
+    QCOMPARE(w->griText->currentColumn(), 1);
+    const QString sTitle = srt ? "Title 7" : "Seven";
+    QCOMPARE(w->objRow1.text, sTitle);
+    QString sSeen, sSele;
+    int iCurs = -1;
+    fOnEdit([&](QDialog *, QLineEdit *edit) {
+        sSeen = edit->text();
+        sSele = edit->selectedText();
+        iCurs = edit->cursorPosition();
+        QTest::keyClicks(edit, " again");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!w->diaEdit);
+    QCOMPARE(sSeen, sTitle); // the title's first line, not its time code
+    QCOMPARE(sSele, QString());
+    QCOMPARE(iCurs, int(sTitle.size()));
+    QCOMPARE(fCell(7, 3), sTitle + " again");
+    QCOMPARE(w->objRow1.text, sTitle + " again");
+    QCOMPARE(w->objEdit.entries().first().column, 3);
+}
+
+// Tab and Shift+Tab in the edit line confirm the cell and open the next or
+// previous cell of the same title that the grid shows, round at the ends;
+// in a SubRip file the times are among them.
+void tst_gridedit::tabWalksTheTitle_data()
+{
+    QTest::addColumn<bool>("srt");
+    QTest::addColumn<QString>("keys"); // t Tab, b Shift+Tab
+    QTest::addColumn<QList<int>>("columns"); // the column of each dialog opened
+    QTest::newRow("SubRip, Tab") << true << "tt" << QList<int>{3, 4, 1};
+    QTest::newRow("SubRip, Shift+Tab") << true << "bbb" << QList<int>{3, 2, 1, 4};
+    QTest::newRow("text file, Tab round") << false << "tt" << QList<int>{3, 4, 3};
+    QTest::newRow("text file, Shift+Tab") << false << "b" << QList<int>{3, 4};
+}
+
+void tst_gridedit::tabWalksTheTitle()
+{
+    QFETCH(bool, srt);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, columns);
+    fLoad(srt ? fWrite("tab.srt", fSrt(12)) : fWrite("tab.txt", fText()));
+    w->griText->setCurrentCell(4, 1);
+    QStringList sBefore;
+    for (int c = 0; c < 7; ++c)
+        sBefore << fCell(4, c);
+    // Each dialog: its text noted, an "x" added, then the next key; the
+    // last one is left with Escape, its "x" not kept.
+    QStringList sSeen;
+    QPointer<QDialog> last;
+    int iStay = 0;
+    QTimer *poll = fPoll();
+    connect(poll, &QTimer::timeout, [&]() {
+        QDialog *dia = w->diaEdit;
+        // A dialog that stays up after its key is closed, so the test ends.
+        if (dia && dia == last && ++iStay > 50)
+            dia->reject();
+        if (!dia || dia == last || !dia->isVisible() || QApplication::activeModalWidget() != dia)
+            return;
+        last = dia;
+        iStay = 0;
+        QLineEdit *edit = w->ediLine;
+        sSeen << edit->text();
+        QTest::keyClicks(edit, "x");
+        const int k = int(sSeen.size()) - 1;
+        if (k >= keys.size())
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else if (keys.at(k) == 't')
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else
+            QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    });
+    poll->start();
+    w->fGridEditButt();
+    QTRY_VERIFY(!w->diaEdit);
+    QStringList sWanted;
+    for (int c : columns)
+        sWanted << sBefore.at(c);
+    // A cell seen twice was confirmed with its "x" the first time.
+    for (int i = 1; i < columns.size(); ++i)
+        if (columns.mid(0, i).contains(columns.at(i)))
+            sWanted[i] += "x";
+    QCOMPARE(sSeen, sWanted);
+    // Every cell left by a Tab is an edit of its own; the one left by
+    // Escape is not.
+    const QList<int> confirmed = columns.mid(0, columns.size() - 1);
+    QCOMPARE(w->gGridModi, int(confirmed.size()));
+    for (int c = 1; c < 7; ++c) {
+        const bool bEdited = confirmed.contains(c);
+        QCOMPARE(fCell(4, c), bEdited ? sBefore.at(c) + "x" : sBefore.at(c));
+    }
+    QCOMPARE(fCell(4, 0), QString("E"));
+    QCOMPARE(w->objRow1.text, fCell(4, 3)); // on air, as corrected
+}
+
+// The edit line takes a title of any length, pasted or already in the cell.
+void tst_gridedit::anyLength_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("pasted") << true;
+    QTest::newRow("already in the cell") << false;
+}
+
+void tst_gridedit::anyLength()
+{
+    QFETCH(bool, pasted);
+    fLoad(fWrite("long.txt", fText(3)));
+    const QString sLong = QString("0123456789").repeated(4000); // 40,000 characters
+    w->griText->setCurrentCell(2, 3);
+    if (pasted)
+        QGuiApplication::clipboard()->setText(sLong);
+    else
+        w->griText->item(2, 3)->setText(sLong);
+    int iOpen = -1;
+    fOnEdit([&](QDialog *, QLineEdit *edit) {
+        iOpen = int(edit->text().size());
+        if (pasted) {
+            edit->selectAll();
+            edit->paste();
+        }
+        QTest::keyClicks(edit, "!");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    w->fGridEditButt();
+    QCOMPARE(iOpen, pasted ? 7 : 40000);
+    QCOMPARE(fCell(2, 3), sLong + "!");
+    QCOMPARE(w->objEdit.entries().first().newText, sLong + "!");
 }
 
 void tst_gridedit::logLines_data()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeView>
@@ -211,6 +212,8 @@ private slots:
     void keysPassedOn();
     void drag_data();
     void drag();
+    void keyboardOnly_data();
+    void keyboardOnly();
 };
 
 void tst_pickers::placement_data()
@@ -239,7 +242,7 @@ void tst_pickers::placement()
     QCOMPARE(pick->minimumSize(), size);
     QCOMPARE(pick->maximumSize(), size);
     QCOMPARE(pick->parentWidget(), &stage.back);
-    QCOMPARE(stage.back.focusWidget(), pick.get());
+    QVERIFY(pick->isAncestorOf(stage.back.focusWidget()));
 
     auto *clos = pick->findChild<QToolButton *>("butClos");
     QVERIFY(clos);
@@ -786,6 +789,70 @@ void tst_pickers::drag()
         QCoreApplication::sendEvent(pick, &hover);
     }
     QCOMPARE(pick->pos(), here);
+    delete pick;
+}
+
+// Each picker is used from the keyboard alone: it opens with the focus in
+// its first field, what is typed there and Return make the choice, and Tab
+// goes round its fields and buttons without leaving it.
+void tst_pickers::keyboardOnly_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("field"); // the class of the field that has the focus
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("colour: its name, selected") << Colo << "QLineEdit" << "#12abef" << "#12abef";
+    QTest::newRow("font: its family list") << Font << "QFontListView" << "DejaVu Se"
+                                           << "DejaVu Serif";
+    QTest::newRow("file: its name line") << File << "QLineEdit" << "b.txt" << "b.txt";
+}
+
+void tst_pickers::keyboardOnly()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    Folder folder;
+    Stage stage;
+    QPointer<pickSkin> pick = fMake(kind, stage);
+    QVERIFY(kelvotest::fActivate(&stage.back));
+    QWidget *first = stage.back.focusWidget();
+    QVERIFY(first && pick->isAncestorOf(first));
+    QCOMPARE(first->metaObject()->className(), field.toLatin1());
+    if (kind == File)
+        QCOMPARE(first->objectName(), QString("fileNameEdit"));
+    if (kind == Colo)
+        QCOMPARE(qobject_cast<QLineEdit *>(first)->selectedText(), QString("#ffff00"));
+    QTest::keyClicks(first, typed);
+
+    // Round the dialog and back: its buttons are on the way.
+    QDialog *dial = fDialOf(pick);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now && pick->isAncestorOf(now));
+        reached << now;
+    }
+    QVERIFY(reached.contains(fRole(dial, QDialogButtonBox::AcceptRole)));
+    QVERIFY(reached.contains(fRole(dial, QDialogButtonBox::RejectRole)));
+    QVERIFY(reached.contains(first));
+    while (QApplication::focusWidget() != first)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+
+    Spies spies(pick);
+    QTest::keyClick(first, Qt::Key_Return);
+
+    QCOMPARE(spies.closed.count(), 0);
+    QCOMPARE(spies.chosen->count(), 1);
+    const QVariant got = spies.chosen->at(0).at(0);
+    if (kind == Colo)
+        QCOMPARE(got.value<QColor>().name(), chosen);
+    else if (kind == Font)
+        QCOMPARE(got.value<QFont>().family(), chosen);
+    else
+        QCOMPARE(fCanon(got.toString()), fCanon(folder.dir.filePath(chosen)));
     delete pick;
 }
 

@@ -701,7 +701,7 @@ void tst_rows::keysGoToBackground()
     QCOMPARE(spy.seen[0].key, int(Qt::Key_Home));
     QCOMPARE(spy.seen[0].mods, Qt::ShiftModifier);
     QVERIFY(spy.seen[0].text.isEmpty());
-    QVERIFY(!spy.seen[0].repeat);
+    QVERIFY(spy.seen[0].repeat); // a held key stays held: the commands drop its repeats
     QCOMPARE(spy.seen[0].count, 1);
 
     // And the keyboard commands answer them: X hides the display.

@@ -3,6 +3,7 @@
 // bad files that must load without harm.
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
@@ -31,6 +32,9 @@ private slots:
     void stepKeys();
     void moveKeys_data();
     void moveKeys();
+    void heldKeysActOnce_data();
+    void heldKeysActOnce();
+    void heldMoveKeysRepeat();
     void hideKeys();
     void secondFileQuestion();
     void removedFile();
@@ -278,6 +282,123 @@ void tst_stepping::moveKeys()
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods), QString());
     QCoreApplication::sendEvent(w->fraRows, &press); // passed on by the display frame
     QCOMPARE(w->fraRows->pos(), before + by);
+}
+
+// A key held down, or leant on, gives one press and then the keyboard's
+// repeats: the show's commands act on the press alone, whichever part of
+// the program passes the key on.
+void tst_stepping::heldKeysActOnce_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    const int kp = int(Qt::KeypadModifier);
+    QTest::newRow("Down, background") << "back" << int(Qt::Key_Down) << 0;
+    QTest::newRow("keypad 2, grid table") << "grid" << int(Qt::Key_2) << kp;
+    QTest::newRow("keypad 2 with Num Lock off, display") << "display" << int(Qt::Key_Down) << kp;
+    QTest::newRow("Space, control bar") << "bar" << int(Qt::Key_Space) << 0;
+    QTest::newRow("keypad 0, picker") << "picker" << int(Qt::Key_0) << kp;
+    QTest::newRow("Up, settings window") << "settings" << int(Qt::Key_Up) << 0;
+    QTest::newRow("keypad 8, grid table") << "grid" << int(Qt::Key_8) << kp;
+    QTest::newRow("X, grid table") << "grid" << int(Qt::Key_X) << 0;
+    QTest::newRow("keypad . with Num Lock off, picker") << "picker" << int(Qt::Key_Delete) << kp;
+    QTest::newRow("Ctrl+C, grid table") << "grid" << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("! flags, grid table") << "grid" << int(Qt::Key_Exclam) << 0;
+}
+
+void tst_stepping::heldKeysActOnce()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QByteArray text;
+    for (int i = 1; i <= 20; ++i)
+        text += "Title " + QByteArray::number(i) + "\n";
+    fLoad(fWrite("held.txt", text));
+    w->griText->setCurrentCell(5, 1); // title 5 on display
+    QVERIFY(fShown().contains("Title 5"));
+
+    QPointer<pickSkin> picker;
+    QWidget *target = w->winWind;
+    if (from == "grid")
+        target = w->griText;
+    else if (from == "display")
+        target = w->fraRows;
+    else if (from == "bar")
+        target = w->fraMenu;
+    else if (from == "settings") {
+        w->gSett = true;
+        w->fSettShow();
+        target = w->diaSett;
+    } else if (from == "picker") {
+        picker = new diaColoSkin(w->winWind, w->fraMenu, "Colour", "#ffffff");
+        target = picker;
+    }
+    // The clear command asks first: every question is counted and answered No.
+    int iBoxes = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&iBoxes]() {
+        if (QAbstractButton *no = kelvotest::fModalButton("No")) {
+            ++iBoxes;
+            no->click();
+        }
+    });
+    answer.start();
+
+    auto state = [this]() {
+        const QTableWidgetItem *mark = w->griText->item(w->griText->currentRow(), 0);
+        return QString("row %1, shown \"%2\", display %3, mark \"%4\"")
+            .arg(w->griText->currentRow())
+            .arg(fShown())
+            .arg(w->fraRows->isVisible() ? "on" : "off")
+            .arg(mark ? mark->text() : QString());
+    };
+    auto send = [&](bool bRepeat) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods), QString(), bRepeat);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    const bool bAsks = key == Qt::Key_C;
+    const QString before = state();
+    send(false);
+    if (bAsks)
+        QTRY_COMPARE(iBoxes, 1);
+    const QString pressed = state();
+    QVERIFY(bAsks || pressed != before);
+    for (int i = 0; i < 8; ++i) {
+        send(true);
+        QCOMPARE(state(), pressed);
+    }
+    QTest::qWait(50); // a question would be up by now
+    QCOMPARE(iBoxes, bAsks ? 1 : 0);
+    // The key let go and pressed again: the command acts again.
+    send(false);
+    if (bAsks)
+        QTRY_COMPARE(iBoxes, 2);
+    else
+        QVERIFY(state() != pressed);
+
+    delete picker;
+    if (from == "settings")
+        w->fSettShow();
+}
+
+void tst_stepping::heldMoveKeysRepeat()
+{
+    // The display's small moves go on while their key is held.
+    w->fraRows->iX = 300;
+    w->fraRows->iY = 300;
+    w->fRowsFram();
+    const QPoint before = w->fraRows->pos();
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier, QString(), i > 0);
+        QCoreApplication::sendEvent(w->fraRows, &home);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::ShiftModifier, QString(), i > 0);
+        QCoreApplication::sendEvent(w->griText, &down);
+    }
+    QCOMPARE(w->fraRows->pos(), before + QPoint(-5, 15));
 }
 
 void tst_stepping::hideKeys()
