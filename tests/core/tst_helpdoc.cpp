@@ -2,6 +2,7 @@
 // key that does something, the keys of one table row give one command, and
 // every binding of the map is in the manual.
 #include "KeyMap.h"
+#include "TitleFile.h"
 
 #include <QFile>
 #include <QMetaEnum>
@@ -13,7 +14,7 @@ const QString kManual = QStringLiteral(KELVO_TEST_DATA "/../../src/Help/Kelvo_He
 
 // Keys that the grid table and the windows take themselves; the keyboard
 // map never sees them.
-const QStringList kOwnKeys = {"!", "F3", "Ctrl+F", "Ctrl+G", "Esc", "Return"};
+const QStringList kOwnKeys = {"!", "F3", "Ctrl+F", "Ctrl+G", "Esc", "Return", "Tab", "Shift+Tab"};
 
 struct DocKey
 {
@@ -43,6 +44,7 @@ DocKey fParse(const QString &sText)
         {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},
         {"End", Qt::Key_End},           {"Page Up", Qt::Key_PageUp},
         {"Page Down", Qt::Key_PageDown}, {"Esc", Qt::Key_Escape}, {"Return", Qt::Key_Return},
+        {"Tab", Qt::Key_Tab},
         {"+", Qt::Key_Plus},            {"-", Qt::Key_Minus},     {".", Qt::Key_Period},
         {"/", Qt::Key_Slash},           {"!", Qt::Key_Exclam},
     };
@@ -109,6 +111,8 @@ private slots:
     void everyBindingDocumented();
     void sections_data();
     void sections();
+    void encodingNames_data();
+    void encodingNames();
 
 private:
     QList<DocBlock> blocks;
@@ -193,6 +197,27 @@ void tst_helpdoc::sections()
     QFile file(kManual);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(text));
+}
+
+// Every name the file info window can show for an encoding is explained, in
+// the quotes the window's text is given in.
+void tst_helpdoc::encodingNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (TitleEncoding e : {TitleEncoding::Ansi, TitleEncoding::Utf8, TitleEncoding::Utf8Bom,
+                            TitleEncoding::Utf16Le, TitleEncoding::Utf16Be,
+                            TitleEncoding::Utf32Le, TitleEncoding::Utf32Be})
+        QTest::newRow(qPrintable(titleEncodingName(e))) << titleEncodingName(e);
+}
+
+void tst_helpdoc::encodingNames()
+{
+    QFETCH(QString, name);
+    QFile file(kManual);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Names may break across the source's lines.
+    const QString sText = QString::fromUtf8(file.readAll()).simplified();
+    QVERIFY2(sText.contains('"' + name + '"'), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(tst_helpdoc)
