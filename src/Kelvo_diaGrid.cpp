@@ -321,6 +321,26 @@ QString diaGridC::fL(const QString &sI) const
     return at < 0 || at >= gLangText.size() ? sI : gLangText.at(at);
 }
 
+int diaGridC::fGridMarkWidt() const
+{
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    // Column 0 keeps the font it was filled with.
+    const QVariant font = rowCount() > 0 ? model()->index(0, 0).data(Qt::FontRole) : QVariant();
+    if (font.isValid())
+        opt.font = qvariant_cast<QFont>(font);
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    opt.icon = QIcon(QStringLiteral(":/Imag/Kelvo_flag.png"));
+    int iWidt = 20;
+    for (const QString &sMark : {QStringLiteral("I"), QStringLiteral("E")}) {
+        opt.text = sMark;
+        iWidt = qMax(iWidt,
+                     style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), this).width());
+    }
+    return iWidt;
+}
+
 bool diaGridC::event(QEvent *event)
 {
     // Tab would move the current cell or the focus before the key handler sees it.
