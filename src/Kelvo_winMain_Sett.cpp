@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 const char *const kLoadOn = "background-color:transparent;color:#ffffff;border:none;";
@@ -364,10 +365,11 @@ void winMain::fSettText()
              S->radGridWhit, S->radShedStat, S->radTaskHide, S->radTaskShow})
         if (b) {
             b->setText(fL(b->objectName()));
+            // Tool buttons keep their size: they show their text as a tooltip.
             if (auto *push = qobject_cast<QPushButton *>(b))
                 fSettButtFit(push);
-            else
-                b->resize(qMax(b->minimumWidth(), b->sizeHint().width()), b->height());
+            else if (!qobject_cast<QToolButton *>(b))
+                b->resize(qMax(b->width(), b->sizeHint().width()), b->height());
         }
     const char *const shedKeys[] = {"butHoriCent", "butHoriLeft", "butHoriRigh",
                                     "butVertBott", "butVertCent", "butVertTopy"};

@@ -894,6 +894,10 @@ void tst_sett::textsFitTheirWidgets()
             QVERIFY2(b->x() + ink.last() < b->parentWidget()->width() - 1,
                      qPrintable(b->objectName() + "'s text leaves its box"));
         }
+        // The tool buttons show their texts as tooltips: they keep their size
+        // whatever the language.
+        for (butToolX *b : S->tabSett->widget(t)->findChildren<butToolX *>())
+            QVERIFY2(b->size() == QSize(17, 17), qPrintable(b->objectName()));
         for (QLabel *l : S->tabSett->widget(t)->findChildren<QLabel *>()) {
             if (l->text().isEmpty() || !l->isVisible() || l->alignment() & Qt::AlignRight)
                 continue;
