@@ -1,16 +1,39 @@
 #include "Kelvo_diaButt.h"
 
+#include "Kelvo_textPlai.h"
+
 #include <QSignalBlocker>
 
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
 #include <QToolTip>
 
 namespace {
 const char *const kSpinStyle = "background-color:#ffffff;color:#000000;border:1px solid #777777;";
 const int kRepeatDelay = 200;    // ms before the first repeat
 const int kRepeatInterval = 50;  // ms between repeats
+// What an edit needs beside its text to show it without scrolling: a margin
+// of 2 px on each side, the cursor and the pixel the edit keeps free.
+const int kEditRoom = 6;
+
+// The box as wide as its edit field needs for the widest of its values as
+// the edit shows them, prefix and suffix included; never narrower than it is.
+void fSpinWide(QAbstractSpinBox *box, const QStyleOptionSpinBox &opt, const QStringList &texts)
+{
+    const auto *edit = box->findChild<QLineEdit *>();
+    const QFontMetrics fm(edit ? edit->font() : box->font());
+    int iNeed = 0;
+    for (const QString &s : texts)
+        iNeed = qMax(iNeed, fm.horizontalAdvance(s));
+    iNeed += kEditRoom;
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, box);
+    if (field.width() < iNeed)
+        box->resize(box->width() + iNeed - field.width(), box->height());
+}
 
 // Tooltip shown from the button's own text.
 bool fToolTipEvent(QToolButton *button, QEvent *event)
@@ -21,7 +44,7 @@ bool fToolTipEvent(QToolButton *button, QEvent *event)
     // Shown without a widget: a tooltip shown for a widget takes the style
     // sheets of its parents (the bar's, the background's), which would paint
     // over the program's green tooltip look.
-    QToolTip::showText(help->globalPos(), button->text(), nullptr);
+    QToolTip::showText(help->globalPos(), fTextPlaiTips(button->text()), nullptr);
     return true;
 }
 
@@ -82,6 +105,24 @@ butSpin::butSpin(QWidget *parent, int x, int y, int mini, int maxi, int step, in
     setSingleStep(step);
     setValue(valu);
     show();
+    fSpinFit();
+}
+
+void butSpin::fSpinFit()
+{
+    ensurePolished();
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    fSpinWide(this, opt,
+              {prefix() + textFromValue(minimum()) + suffix(),
+               prefix() + textFromValue(maximum()) + suffix(), specialValueText()});
+}
+
+// The range or the suffix may have changed since the box was made.
+void butSpin::showEvent(QShowEvent *event)
+{
+    QSpinBox::showEvent(event);
+    fSpinFit();
 }
 
 void butSpin::keyPressEvent(QKeyEvent *event)
@@ -105,6 +146,23 @@ butDspi::butDspi(QWidget *parent, int x, int y, double mini, double maxi, double
     setSingleStep(step);
     setValue(valu);
     show();
+    fSpinFit();
+}
+
+void butDspi::fSpinFit()
+{
+    ensurePolished();
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    fSpinWide(this, opt,
+              {prefix() + textFromValue(minimum()) + suffix(),
+               prefix() + textFromValue(maximum()) + suffix(), specialValueText()});
+}
+
+void butDspi::showEvent(QShowEvent *event)
+{
+    QDoubleSpinBox::showEvent(event);
+    fSpinFit();
 }
 
 void butDspi::keyPressEvent(QKeyEvent *event)

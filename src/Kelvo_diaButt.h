@@ -19,8 +19,12 @@ public:
 
     QWidget *parWin; // receives the keys the box does not keep
 
+    // Widens the box until its edit shows its widest value whole.
+    void fSpinFit();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 class butDspi : public QDoubleSpinBox
@@ -32,8 +36,12 @@ public:
 
     QWidget *parWin; // receives the keys the box does not keep
 
+    // Widens the box until its edit shows its widest value whole.
+    void fSpinFit();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 // Borderless icon button; the first letter of its text picks the size

@@ -321,6 +321,34 @@ QString diaGridC::fL(const QString &sI) const
     return at < 0 || at >= gLangText.size() ? sI : gLangText.at(at);
 }
 
+int diaGridC::fGridMarkWidt() const
+{
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    opt.icon = QIcon(QStringLiteral(":/Imag/Kelvo_flag.png"));
+    // Column 0 keeps the font it was filled with, the others take the grid
+    // font: measured in both, the column is as wide after a change of font
+    // as when the file is read with that font.
+    QList<QFont> fonts{opt.font};
+    for (int c = 0; c <= 1 && rowCount() > 0 && c < columnCount(); ++c) {
+        const QVariant font = model()->index(0, c).data(Qt::FontRole);
+        if (font.isValid())
+            fonts.append(qvariant_cast<QFont>(font));
+    }
+    int iWidt = 20;
+    for (const QFont &font : fonts) {
+        opt.font = font;
+        opt.fontMetrics = QFontMetrics(font);
+        for (const QString &sMark : {QStringLiteral("I"), QStringLiteral("E")}) {
+            opt.text = sMark;
+            iWidt = qMax(iWidt, style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(),
+                                                          this).width());
+        }
+    }
+    return iWidt;
+}
+
 bool diaGridC::event(QEvent *event)
 {
     // Tab would move the current cell or the focus before the key handler sees it.

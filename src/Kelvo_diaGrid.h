@@ -87,6 +87,10 @@ public:
 
     void fWorkLang(const QStringList &pCode, const QStringList &pText);
     QString fL(const QString &sI) const;
+    // Width of the marks' column: a mark's icon and its letter in the
+    // column's font and in the grid font, as the style lays out a cell;
+    // 20 at the least.
+    int fGridMarkWidt() const;
 
     // Flags (Kelvo_winMain_GridFlag.cpp): "!" asks for the current row's.
     void fGridMarkRows();

@@ -13,42 +13,48 @@
 namespace {
 const int kMaxParts = 5;  // lines shown at most
 const int kLineHeight = 18;
+const int kTextPadd = 5;  // the label's padding on the left, from its sheet
 
-int fTextWidth(const QString &sLongest)
+// The text width: the widest line measured at 11 points and divided by 1.25,
+// made even; never less than that line needs in the box's own 11 px font
+// with the label's padding, so that no line is cut.
+int fTextWidth(const QStringList &lines)
 {
-    QFont font(QApplication::font().family());
-    font.setPointSize(11);
-    fFontWeigSet(font, 50);
-    font.setItalic(false);
-    int lW = int(QFontMetrics(font).horizontalAdvance(sLongest) / 1.25);
+    QFont point(QApplication::font().family());
+    point.setPointSize(11);
+    fFontWeigSet(point, 50);
+    point.setItalic(false);
+    QFont pixel(point);
+    pixel.setPixelSize(11);
+    const QFontMetrics fmPoint(point), fmPixel(pixel);
+    int lW = 0;
+    for (const QString &line : lines) {
+        lW = qMax(lW, int(fmPoint.horizontalAdvance(line) / 1.25));
+        lW = qMax(lW, fmPixel.horizontalAdvance(line) + kTextPadd + 1);
+    }
     if (lW % 2 == 1)
         ++lW;
     return lW;
 }
 } // namespace
 
-QString messSkin::fMessText(const QString &sMess, int *iParts, QString *sLongest)
+QString messSkin::fMessText(const QString &sMess, int *iParts, QStringList *pLines)
 {
     const QStringList parts = sMess.split('|', Qt::KeepEmptyParts).mid(0, kMaxParts);
-    QString text;
-    QString longest;
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString part = parts.at(i).trimmed();
-        text += (i == 0 ? QString() : QString("\n")) + part;
-        if (part.size() > longest.size())
-            longest = part;
-    }
+    QStringList lines;
+    for (const QString &part : parts)
+        lines.append(part.trimmed());
     *iParts = int(parts.size());
-    *sLongest = longest;
-    return text;
+    *pLines = lines;
+    return lines.join('\n');
 }
 
 QSize messSkin::fMessSize(const QString &sMess)
 {
     int parts = 0;
-    QString longest;
-    fMessText(sMess, &parts, &longest);
-    const int lW = fTextWidth(longest);
+    QStringList lines;
+    fMessText(sMess, &parts, &lines);
+    const int lW = fTextWidth(lines);
     return {qMax(lW + 20, 180), kLineHeight * parts + 50};
 }
 
@@ -65,10 +71,10 @@ bool messSkin::fMess(QWidget *parent, QFrame *menu, const QString &sMess, const 
     QApplication::beep();
 
     int parts = 0;
-    QString longest;
-    const QString text = fMessText(sMess, &parts, &longest);
+    QStringList lines;
+    const QString text = fMessText(sMess, &parts, &lines);
     const int lH = kLineHeight * parts;
-    const int lW = fTextWidth(longest);
+    const int lW = fTextWidth(lines);
     const int iW = qMax(lW + 20, 180);
     const int iH = lH + 50;
 
@@ -93,7 +99,11 @@ bool messSkin::fMess(QWidget *parent, QFrame *menu, const QString &sMess, const 
     auto *back = new QLabel(QString(), this);
     back->setGeometry(1, 1, iW - 2, iH - 2);
 
-    labMess = new QLabel(text, this);
+    // Messages carry language texts, file names and error descriptions:
+    // shown as they stand.
+    labMess = new QLabel(this);
+    labMess->setTextFormat(Qt::PlainText);
+    labMess->setText(text);
     labMess->setGeometry((iW - lW) / 2, 10, lW, lH);
 
     const bool two = !sBut2.isEmpty();

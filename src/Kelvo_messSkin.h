@@ -27,7 +27,7 @@ public:
     QPushButton *bN = nullptr;  // second button
 
     // The geometry rules, kept apart so they can be checked without a box.
-    static QString fMessText(const QString &sMess, int *iParts, QString *sLongest);
+    static QString fMessText(const QString &sMess, int *iParts, QStringList *pLines);
     static QSize fMessSize(const QString &sMess);
 
 public slots:

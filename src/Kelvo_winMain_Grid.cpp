@@ -24,7 +24,7 @@
 
 namespace {
 const int kCols = 7;          // mark, time in, time out, lines 1 to 4
-const int kMarkWidt = 20;     // column 0
+const int kMarkWidt = 20;     // column 0 as kColsBase counts it
 const int kColsBase = 145;    // window width that is not line or time columns
 const QString kTimeZero = QStringLiteral("00:00:00,000");
 const QString kTimeLast = QStringLiteral("99:99:99,999");
@@ -305,14 +305,16 @@ void winMain::fGridInitCols()
     if (!griText)
         return;
     const int iLines = qBound(1, objRowsNumb.valu, 4);
-    int cwTot = kColsBase;
+    // The marks' column as wide as a mark's icon and letter need.
+    const int iMark = griText->fGridMarkWidt();
+    int cwTot = kColsBase - kMarkWidt + iMark;
     int cwMax = (objWind.widt - 2 - cwTot) / iLines;
     for (int c = 0; c < kCols; ++c)
         griText->setColumnWidth(c, 0);
     QHeaderView *head = griText->horizontalHeader();
     // Column widths are set by the program only; 0-wide columns must stay 0.
     head->setMinimumSectionSize(0);
-    griText->setColumnWidth(0, kMarkWidt);
+    griText->setColumnWidth(0, iMark);
     head->setSectionResizeMode(0, QHeaderView::Fixed);
     if (gSrtx) {
         const int cw = QFontMetrics(gGridFont).horizontalAdvance(kTimeLast) + 9;

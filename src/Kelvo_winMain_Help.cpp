@@ -4,8 +4,10 @@
 #include "Kelvo_menuSkin.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace {
 const char *const kHelpBuiltIn = ":/Help/Kelvo_Help_En.htm";
@@ -23,6 +25,30 @@ bool fHelpFileTake(const QString &sPath, QString *pText)
     *pText = QString::fromUtf8(bytes);
     return true;
 }
+// The manual's pictures and style sheets are the program's own resources;
+// a manual from the working folder cannot make the program open any other
+// file or device. A refused picture is drawn as nothing: an empty answer
+// would make the document read the file by itself.
+class texHelpView : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const bool bOwn = name.scheme() == QLatin1String("qrc")
+            || (name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/")));
+        if (bOwn)
+            return QTextEdit::loadResource(type, name);
+        if (type == QTextDocument::ImageResource) {
+            QPixmap none(1, 1);
+            none.fill(Qt::transparent);
+            return none;
+        }
+        return QString();
+    }
+};
 } // namespace
 
 void winMain::fHelpDial()
@@ -43,7 +69,7 @@ void winMain::fHelpDial()
     diaHelp->setAttribute(Qt::WA_DeleteOnClose);
     connect(diaHelp, &diaHelpSkin::sClosed, this, &winMain::fHelpDialClos);
 
-    texHelp = new QTextEdit(diaHelp);
+    texHelp = new texHelpView(diaHelp);
     texHelp->setGeometry(5, 31, iW - 6, iH - 35);
     texHelp->setStyleSheet("QTextEdit {border:none;padding:2px;} QScrollBar:vertical "
                            "{width:10px;background-color:#252525;margin:10 0 10 0;border:none;}");

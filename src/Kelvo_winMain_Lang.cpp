@@ -5,6 +5,8 @@
 #include "Kelvo_diaSett.h"
 #include "Kelvo_menuSkin.h"
 
+#include "Kelvo_textPlai.h"
+
 #include "LangFile.h"
 
 #include <QFileInfo>
@@ -13,6 +15,9 @@
 
 void winMain::fLangFileRead()
 {
+    // Before the first widget: every label from now on shows its text as
+    // plain text.
+    textPlai::fGuard();
     const QString path = gLang == 1 ? langFileOther() : langFileBuiltIn();
     LangTable table;
     QString error;
@@ -21,6 +26,12 @@ void winMain::fLangFileRead()
         fWindMess(fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|" + error,
                   fL("butOkOk"), QString());
         return;
+    }
+    if (gLang == 1) {
+        // A text the interface cannot show is shown in English.
+        LangTable english;
+        if (readLangFile(langFileBuiltIn(), &english))
+            langTextFall(&table, english);
     }
     gLangCode = table.codes;
     gLangText = table.texts;

@@ -16,10 +16,40 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 const char *const kLoadOn = "background-color:transparent;color:#ffffff;border:none;";
 const char *const kLoadOff = "background-color:transparent;color:#555555;border:none;";
+// Beside a push button's icon and text: the gap between them, the shared
+// sheet's padding on the left (and as much on the right) and the border.
+const int kButtRoom = 4 + 2 + 2 + 2 + 2;
+// Beside the version's text: its border and a margin on each side.
+const int kVersRoom = 2 + 8;
+
+// The shared sheet makes every push button 70 px wide inside, which cuts
+// the longer texts with their icons: as wide as the text in the button's font.
+void fSettButtFit(QPushButton *pButt)
+{
+    pButt->ensurePolished();
+    const int iNeed = pButt->fontMetrics().horizontalAdvance(pButt->text())
+        + pButt->iconSize().width() + kButtRoom;
+    const QSize hint = pButt->sizeHint();
+    pButt->resize(qMax(hint.width(), iNeed), hint.height());
+}
+
+// A caption that a new text would not fit grows, keeping its height; a
+// right-aligned one grows to the left.
+void fSettLabeFit(QLabel *pLabe)
+{
+    const int iNeed = qMax(pLabe->minimumWidth(), pLabe->sizeHint().width());
+    const int iMore = iNeed - pLabe->width();
+    if (iMore <= 0)
+        return;
+    if (pLabe->alignment() & Qt::AlignRight)
+        pLabe->move(pLabe->x() - iMore, pLabe->y());
+    pLabe->resize(iNeed, pLabe->height());
+}
 } // namespace
 
 QLabel *winMain::fSettLabe(QWidget *pPage, const QString &sKey, int x, int y, int iMinW)
@@ -28,6 +58,9 @@ QLabel *winMain::fSettLabe(QWidget *pPage, const QString &sKey, int x, int y, in
     label->setObjectName(sKey);
     label->setMinimumWidth(iMinW);
     label->move(x, y);
+    label->ensurePolished();
+    const QSize hint = label->sizeHint();
+    label->resize(qMax(iMinW, hint.width()), hint.height());
     return label;
 }
 
@@ -37,6 +70,7 @@ QPushButton *winMain::fSettButt(QWidget *pBox, const QString &sKey, const char *
     auto *button = new QPushButton(QIcon(pIcon), " " + fL(sKey), pBox);
     button->setObjectName(sKey);
     button->move(x, y);
+    fSettButtFit(button);
     return button;
 }
 
@@ -179,7 +213,12 @@ void winMain::fSettCreaRows()
     S->labVers->setObjectName("labVers");
     S->labVers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
     S->labVers->setAlignment(Qt::AlignCenter);
-    S->labVers->setGeometry(600, 217, 75, 25);
+    // Its right edge on the separator's; wider to the left when the text
+    // would touch the frame.
+    S->labVers->ensurePolished();
+    const int iVers =
+        qMax(75, S->labVers->fontMetrics().horizontalAdvance(S->labVers->text()) + kVersRoom);
+    S->labVers->setGeometry(675 - iVers, 217, iVers, 25);
 }
 
 void winMain::fSettCreaGene()
@@ -324,8 +363,14 @@ void winMain::fSettText()
              S->butVertTopy, S->butWindBack, S->butSettSavF, S->butSettSavG, S->butSettLoaB,
              S->butSettLoaF, S->butSettLoaG, S->chkSecoText, S->chkSecoItal, S->radGridDark,
              S->radGridWhit, S->radShedStat, S->radTaskHide, S->radTaskShow})
-        if (b)
+        if (b) {
             b->setText(fL(b->objectName()));
+            // Tool buttons keep their size: they show their text as a tooltip.
+            if (auto *push = qobject_cast<QPushButton *>(b))
+                fSettButtFit(push);
+            else if (!qobject_cast<QToolButton *>(b))
+                b->resize(qMax(b->width(), b->sizeHint().width()), b->height());
+        }
     const char *const shedKeys[] = {"butHoriCent", "butHoriLeft", "butHoriRigh",
                                     "butVertBott", "butVertCent", "butVertTopy"};
     butToolX *const shedAll[] = {S->butShedHoC[0], S->butShedHoL[0], S->butShedHoR[0],
@@ -339,11 +384,15 @@ void winMain::fSettText()
              S->labTaskShow, S->labTextAliH, S->labTextAliV, S->labTextFont, S->labWindBack,
              S->labWorkLang, S->texRowsBack, S->texRowsDime, S->texRowsFram, S->texRowsLoca,
              S->texRowsRota, S->texRowsSpac, S->texRowsText})
-        if (l)
+        if (l) {
             l->setText(fL(l->objectName()));
+            fSettLabeFit(l);
+        }
     for (int k = 0; k <= 4; ++k)
-        if (S->labShedTit[k])
+        if (S->labShedTit[k]) {
             S->labShedTit[k]->setText(fL(QString("labShedTit%1").arg(k)));
+            fSettLabeFit(S->labShedTit[k]);
+        }
     if (S->labShedHori)
         S->labShedHori->setText(fL("labTextAliH"));
     if (S->labShedVert)

@@ -98,6 +98,12 @@ void winMain::fSettCreaShed()
             choice->setObjectName("radShedSho" + n);
             choice->setAutoExclusive(false);
             choice->move(x, 28);
+            // No wider than its indicator: the width the shared sheet gives a
+            // choice with a text would reach over the separator of the next
+            // column.
+            choice->setStyleSheet("QRadioButton {min-width:0px;}");
+            choice->ensurePolished();
+            choice->resize(choice->sizeHint());
             choice->setChecked(R.show);
             connect(choice, &QRadioButton::clicked, this, &winMain::fShedNumb);
             S->radShedSho[k] = choice;

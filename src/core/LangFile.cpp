@@ -75,6 +75,30 @@ LangTable parseLangFile(const QByteArray &bytes)
     return table;
 }
 
+bool langTextShown(const QString &sText)
+{
+    for (const QChar c : sText)
+        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
+}
+
+QStringList langTextFall(LangTable *pTable, const LangTable &fallBack)
+{
+    QStringList fell;
+    for (int i = 0; i < pTable->size(); ++i) {
+        const QString &sKey = pTable->codes.at(i);
+        if (langTextShown(pTable->texts.at(i)) || !fallBack.contains(sKey))
+            continue;
+        const QString sText = fallBack.lookup(sKey);
+        if (!langTextShown(sText))
+            continue;
+        pTable->texts[i] = sText;
+        fell.append(sKey);
+    }
+    return fell;
+}
+
 bool readLangFile(QIODevice &device, LangTable *pTable, QString *pError)
 {
     const bool bOpened = !device.isOpen();

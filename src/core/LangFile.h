@@ -44,6 +44,16 @@ LangTable parseLangFile(const QByteArray &bytes);
 bool readLangFile(QIODevice &device, LangTable *pTable, QString *pError = nullptr);
 bool readLangFile(const QString &sPath, LangTable *pTable, QString *pError = nullptr);
 
+// A text the interface can show as it stands: free of the control
+// characters and undecodable bytes (replacement characters) that a file
+// not written as UTF-8 text brings. An empty text is shown as nothing.
+bool langTextShown(const QString &sText);
+
+// Every text of *pTable that cannot be shown takes the text of the same key
+// in fallBack (the built-in English), when fallBack has a text for it that
+// can. Returns the keys that fell back, in file order.
+QStringList langTextFall(LangTable *pTable, const LangTable &fallBack);
+
 // Paths of the two language files the program knows.
 inline QString langFileBuiltIn() { return QStringLiteral(":/Help/Kelvo_Lang_En.txt"); }
 inline QString langFileOther() { return QStringLiteral("./Kelvo_Lang.txt"); }

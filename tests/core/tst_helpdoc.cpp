@@ -2,6 +2,7 @@
 // key that does something, the keys of one table row give one command, and
 // every binding of the map is in the manual.
 #include "KeyMap.h"
+#include "TitleFile.h"
 
 #include <QFile>
 #include <QMetaEnum>
@@ -110,6 +111,8 @@ private slots:
     void everyBindingDocumented();
     void sections_data();
     void sections();
+    void encodingNames_data();
+    void encodingNames();
 
 private:
     QList<DocBlock> blocks;
@@ -194,6 +197,27 @@ void tst_helpdoc::sections()
     QFile file(kManual);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(text));
+}
+
+// Every name the file info window can show for an encoding is explained, in
+// the quotes the window's text is given in.
+void tst_helpdoc::encodingNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (TitleEncoding e : {TitleEncoding::Ansi, TitleEncoding::Utf8, TitleEncoding::Utf8Bom,
+                            TitleEncoding::Utf16Le, TitleEncoding::Utf16Be,
+                            TitleEncoding::Utf32Le, TitleEncoding::Utf32Be})
+        QTest::newRow(qPrintable(titleEncodingName(e))) << titleEncodingName(e);
+}
+
+void tst_helpdoc::encodingNames()
+{
+    QFETCH(QString, name);
+    QFile file(kManual);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Names may break across the source's lines.
+    const QString sText = QString::fromUtf8(file.readAll()).simplified();
+    QVERIFY2(sText.contains('"' + name + '"'), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(tst_helpdoc)

@@ -204,6 +204,9 @@ private slots:
     void byteOrderMarkIsNotPartOfHeader();
     void unreadableFileKeepsTable();
     void deviceAlreadyOpen();
+    void textShown_data();
+    void textShown();
+    void unshownTextFallsBack();
 };
 
 void TestLangFile::builtInText_data()
@@ -404,6 +407,46 @@ void TestLangFile::deviceAlreadyOpen()
     QVERIFY(buffer.isOpen());
     QCOMPARE(table.name, QStringLiteral("Other"));
     QCOMPARE(table.lookup(QStringLiteral("x")), QStringLiteral("y"));
+}
+
+void TestLangFile::textShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("plain") << QStringLiteral("Paramètres") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("markup, shown as typed") << QStringLiteral("<img src=x>Saved") << true;
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200fשמור") << true;
+    QTest::newRow("control character") << QStringLiteral("Abstand\x01") << false;
+    QTest::newRow("tab inside") << QStringLiteral("a\tb") << false;
+    QTest::newRow("bytes that are not UTF-8")
+        << parseLangFile("[X]\nk                   Drehung \xff\xfe\n").lookup("k") << false;
+}
+
+void TestLangFile::textShown()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QCOMPARE(langTextShown(text), shown);
+}
+
+void TestLangFile::unshownTextFallsBack()
+{
+    LangTable english = parseLangFile("[English]\n"
+                                      "a                   Spacing\n"
+                                      "b                   Rotation\n"
+                                      "c                   Bad\x01\n");
+    LangTable other = parseLangFile("[Deutsch]\n"
+                                    "a                   Abstand\x01\n"
+                                    "b                   Drehung\n"
+                                    "c                   Auch\x02\n"
+                                    "d                   Nur\x03\n");
+    QCOMPARE(langTextFall(&other, english), QStringList{"a"});
+    QCOMPARE(other.lookup("a"), QStringLiteral("Spacing"));
+    QCOMPARE(other.lookup("b"), QStringLiteral("Drehung"));
+    // No English text to take that could be shown: the text stays.
+    QCOMPARE(other.lookup("c"), QStringLiteral("Auch\x02"));
+    QCOMPARE(other.lookup("d"), QStringLiteral("Nur\x03"));
 }
 
 QTEST_GUILESS_MAIN(TestLangFile)

@@ -97,5 +97,5 @@ e2e_check "title 1 saved as its text with \" again\" after it" \
 e2e_check "the other titles saved as they were" \
     test "$(sed -n 30p "$E2E_DIR/saved.txt" 2>/dev/null)" = "Title number 30, a long line of the show"
 e2e_check "the log lists the edit" \
-    test "$(cat "$E2E_DIR/show.log" 2>/dev/null)" = '[Edit] Row 1 Col 1 : [One]? [One again]'
+    test "$(e2e_log_block "$E2E_DIR/show.log")" = '[Edit] Row 1 Col 1 : [One]? [One again]'
 e2e_end

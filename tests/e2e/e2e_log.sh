@@ -84,7 +84,8 @@ sleep 0.3
 xdotool mousemove 960 300
 xdotool key ctrl+e
 e2e_check "Ctrl+E opens the edit dialog" e2e_wait 30 green dialog
-xdotool type --delay 20 "Second"
+# The edit line opens with the cursor after the text: typing adds to it.
+xdotool type --delay 20 " fixed"
 xdotool key Return
 e2e_check "Return closes it" e2e_wait 30 no_green fixed
 e2e_check "nothing is added to the log before the quit" test "$(cat "$log")" = "$first"
@@ -98,11 +99,11 @@ xdotool key ctrl+a
 xdotool type --delay 2 "$E2E_DIR/show-fixed.txt"
 xdotool key Return
 quit_confirm
-e2e_check "the edit is saved" grep -qx 'Second' "$E2E_DIR/show-fixed.txt"
+e2e_check "the edit is saved" grep -qx 'Title 2 fixed' "$E2E_DIR/show-fixed.txt"
 e2e_check "the log has both blocks: five lines" test "$(wc -l <"$log")" = 5
 e2e_check "the first block as it was" test "$(head -n 2 "$log")" = "$first"
 e2e_check "an empty line between the blocks" test -z "$(line 3)"
 e2e_check "the second block's heading" grep -Eq "$heading" <(line 4)
-e2e_check "... then the edit" test "$(line 5)" = "[Edit] Row 2 Col 1 : [Title 2]? [Second]"
+e2e_check "... then the edit" test "$(line 5)" = "[Edit] Row 2 Col 1 : [Title 2]? [Title 2 fixed]"
 e2e_check "no copy is left beside the log" test -z "$(ls -A "$E2E_DIR" | grep -F '.show.log.')"
 e2e_end

@@ -47,11 +47,11 @@ bar_at() { # shot, width, height
     local s=$1 l=$(( ($2 - 376) / 2 )) y=$(( $3 - 18 ))
     [ "$(e2e_pixel "$s" $((l - 1)) $y)/$(e2e_pixel "$s" $l $y)/$(e2e_pixel "$s" $((l + 375)) $y)/$(e2e_pixel "$s" $((l + 376)) $y)" = "#000000/#101010/#101010/#000000" ]
 }
-# The grid window's frame (812 px as the file sizes it, 160 high, linked):
+# The grid window's frame (828 px as the file sizes it, 160 high, linked):
 # centred, its bottom on the bar's top, both side edges on the screen.
 grid_at() { # shot, width, height
-    local s=$1 l=$(( ($2 - 812) / 2 )) t=$(( $3 - 40 - 160 ))
-    [ "$(e2e_pixel "$s" $(($2 / 2)) $t)/$(e2e_pixel "$s" $l $((t + 80)))/$(e2e_pixel "$s" $((l + 811)) $((t + 80)))/$(e2e_pixel "$s" $(($2 / 2)) $((t + 159)))" = "#0055AA/#0055AA/#0055AA/#0055AA" ]
+    local s=$1 l=$(( ($2 - 828) / 2 )) t=$(( $3 - 40 - 160 ))
+    [ "$(e2e_pixel "$s" $(($2 / 2)) $t)/$(e2e_pixel "$s" $l $((t + 80)))/$(e2e_pixel "$s" $((l + 827)) $((t + 80)))/$(e2e_pixel "$s" $(($2 / 2)) $((t + 159)))" = "#0055AA/#0055AA/#0055AA/#0055AA" ]
 }
 e2e_check "the bar at the bottom of the big screen" bar_at "$E2E_DIR/big.png" 1920 1080
 e2e_check "the grid window above it" grid_at "$E2E_DIR/big.png" 1920 1080

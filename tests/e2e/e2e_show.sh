@@ -36,7 +36,7 @@ xdotool mousemove 640 100
 
 # The display frame, saved at 900, came back onto the screen at the bottom,
 # about its centre: its left end shows beside the grid window.
-area=230x150+0+530
+area=220x150+0+530
 lit() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -gt 150 ]; }
 dark() { [ "$(e2e_max "$(e2e_shot "$1")" $area)" -lt 40 ]; }
 

@@ -4,6 +4,7 @@
 #include "kelvo_uitest.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -35,6 +36,8 @@ private slots:
     void toolSize();
     void toolKeysDoNotClick();
     void toolRepeat();
+    void spinShowsWidestValue_data();
+    void spinShowsWidestValue();
 };
 
 void tst_diabutt::spinKeys_data()
@@ -173,6 +176,54 @@ void tst_diabutt::toolRepeat()
     QTest::mousePress(&repeating, Qt::LeftButton);
     QTRY_VERIFY(clicks.count() >= 3);
     QTest::mouseRelease(&repeating, Qt::LeftButton);
+}
+
+void tst_diabutt::spinShowsWidestValue_data()
+{
+    QTest::addColumn<double>("mini");
+    QTest::addColumn<double>("maxi");
+    QTest::addColumn<int>("deci");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("rotation, degrees") << -5.0 << 5.0 << 1 << QString("°");
+    QTest::newRow("jump step, seconds") << 0.1 << 1.0 << 1 << QString("s");
+    QTest::newRow("whole numbers") << -20.0 << 200.0 << 0 << QString();
+}
+
+// Shown at either end of its range, the edit holds the whole text: the edit
+// scrolls one that needs more than its width less its margins and cursor.
+void tst_diabutt::spinShowsWidestValue()
+{
+    QFETCH(double, mini);
+    QFETCH(double, maxi);
+    QFETCH(int, deci);
+    QFETCH(QString, suffix);
+    QWidget back;
+    back.resize(200, 100);
+    QAbstractSpinBox *box = nullptr;
+    butDspi *dspi = nullptr;
+    butSpin *spin = nullptr;
+    if (deci > 0)
+        box = dspi = new butDspi(&back, 10, 10, mini, maxi, 0.1, 0.0, deci);
+    else
+        box = spin = new butSpin(&back, 10, 10, int(mini), int(maxi), 1, 0);
+    if (dspi)
+        dspi->setSuffix(suffix); // set after creation, as the settings window does
+    back.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&back));
+    auto *edit = box->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    for (double v : {mini, maxi}) {
+        if (dspi)
+            dspi->setValue(v);
+        else
+            spin->setValue(int(v));
+        const int iNeed = edit->fontMetrics().horizontalAdvance(edit->text()) + 2;
+        QVERIFY2(iNeed <= edit->width() - 4,
+                 qPrintable(QString("\"%1\" needs %2, edit %3 wide")
+                                .arg(edit->text())
+                                .arg(iNeed)
+                                .arg(edit->width())));
+    }
 }
 
 KELVO_UI_TEST_MAIN(tst_diabutt)

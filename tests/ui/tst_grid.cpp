@@ -269,7 +269,10 @@ void tst_grid::fillSubRip()
     // Widths: mark, the two time codes, then each line column by its widest text.
     const QFontMetrics fm(w->gGridFont);
     const int cw = fm.horizontalAdvance("99:99:99,999") + 9;
-    QCOMPARE(t->columnWidth(0), 20);
+    // The marks' column holds a mark's icon and letter (tst_gridlook): wider
+    // than 20 in our font.
+    QCOMPARE(t->columnWidth(0), t->fGridMarkWidt());
+    QVERIFY(t->columnWidth(0) > 20);
     QCOMPARE(t->columnWidth(1), cw);
     QCOMPARE(t->columnWidth(2), cw);
     const int w3 = fm.horizontalAdvance("<i>one</i>") + 9;
@@ -309,7 +312,7 @@ void tst_grid::fillText()
     QCOMPARE(t->item(2, 4)->text(), QString("title 2 line 2"));
     QCOMPARE(t->columnWidth(1), 0);
     QCOMPARE(t->columnWidth(2), 0);
-    QCOMPARE(t->columnWidth(0), 20);
+    QCOMPARE(t->columnWidth(0), t->fGridMarkWidt());
     QCOMPARE(t->verticalHeaderItem(5)->text(), QString("5"));
 }
 
@@ -327,7 +330,9 @@ void tst_grid::columnCapped()
     // One line column in use and a line far wider than the screen.
     const QString wide = QString("w").repeated(800);
     fFill(false, {{"", "", {wide}}, {"", "", {"short"}}});
-    const int cwMax = (1920 - 2 - 145) / 1;
+    // 145 px of the window are not line or time columns, 20 of them the
+    // marks' column, which is as wide as a mark needs.
+    const int cwMax = (1920 - 2 - (145 - 20 + w->griText->fGridMarkWidt())) / 1;
     QCOMPARE(w->griText->columnWidth(3), cwMax);
     QCOMPARE(w->diaGrid->iW, 1918);
     QCOMPARE(w->diaGrid->x(), 1); // centred on the screen

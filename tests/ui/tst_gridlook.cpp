@@ -70,6 +70,7 @@ private slots:
     void sameFont();
     void picker();
     void survivesRestart();
+    void markLettersWhole();
 
 private:
     QRect fCell(int r, int c) const
@@ -438,6 +439,40 @@ void tst_gridlook::survivesRestart()
              QFontMetrics(v->gGridFont).horizontalAdvance("99:99:99,999") + 9);
     delete v;
     file.remove();
+}
+
+// The marks' column shows a mark's icon and its letter whole, as the
+// style lays out the cell, in the font the column keeps.
+void tst_gridlook::markLettersWhole()
+{
+    fOpen();
+    w->fGridMarkRows(1);
+    w->fGridEditMark(2, "E");
+    diaGridC *grid = w->griText;
+    for (int r : {1, 2}) {
+        const QModelIndex at = grid->model()->index(r, 0);
+        QStyleOptionViewItem opt;
+        opt.initFrom(grid->viewport());
+        opt.rect = grid->visualRect(at);
+        opt.font = qvariant_cast<QFont>(at.data(Qt::FontRole));
+        opt.fontMetrics = QFontMetrics(opt.font);
+        opt.text = at.data(Qt::DisplayRole).toString();
+        opt.icon = qvariant_cast<QIcon>(at.data(Qt::DecorationRole));
+        opt.decorationSize = QSize(16, 16);
+        opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        opt.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        QVERIFY(!opt.icon.isNull());
+        const QRect text = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, grid);
+        QVERIFY2(opt.rect.contains(text) && text.width() >= opt.fontMetrics.horizontalAdvance(opt.text),
+                 qPrintable(QString("row %1: \"%2\" needs %3, has %4 of a %5 px column")
+                                .arg(r)
+                                .arg(opt.text)
+                                .arg(opt.fontMetrics.horizontalAdvance(opt.text))
+                                .arg(text.width())
+                                .arg(opt.rect.width())));
+    }
+    w->fGridMarkRows(1);
+    w->fGridEditMark(2, QString());
 }
 
 KELVO_UI_TEST_MAIN(tst_gridlook)

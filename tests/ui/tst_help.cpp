@@ -6,6 +6,7 @@
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uiopen.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
@@ -35,6 +36,7 @@ private slots:
     void toggles();
     void otherLanguage_data();
     void otherLanguage();
+    void otherManualLoadsOwnPicturesOnly();
     void refusedWhilePlaying(); // loads a SubRip file
     void closedBy_data();
     void closedBy();
@@ -207,6 +209,36 @@ void tst_help::otherLanguage()
     QDir().rmdir(kOther);
     QCOMPARE(shown.contains(QString("Handbuch für Übertitel")), other);
     QCOMPARE(shown.contains(kEnglishMark), !other);
+}
+
+// A manual from the working folder draws the program's pictures, and can
+// make it open no other file: neither a picture nor a style sheet.
+void tst_help::otherManualLoadsOwnPicturesOnly()
+{
+    kelvotest::OpenWatch pict(dir.path() + "/pict.png");
+    kelvotest::OpenWatch sheet(dir.path() + "/sheet.css");
+    QVERIFY(pict.fWorks());
+    QVERIFY(sheet.fWorks());
+    {
+        QFile f(kOther);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(("<html><head><link rel=\"stylesheet\" href=\"" + sheet.path
+                 + "\"></head><body><p><img src=\":/Imag/Kelvo_flag.png\"> <img src=\""
+                 + pict.path + "\"> <img src=\"../../../.." + pict.path
+                 + "\"> Handbuch</p></body></html>")
+                    .toUtf8());
+    }
+    w->gLang = 1;
+    fOpen();
+    w->diaHelp->grab();
+    const QVariant own =
+        w->texHelp->document()->resource(QTextDocument::ImageResource, QUrl(":/Imag/Kelvo_flag.png"));
+    fClose();
+    w->gLang = 0;
+    QFile::remove(kOther);
+    QCOMPARE(own.value<QPixmap>().size(), QSize(16, 16));
+    QCOMPARE(pict.fOpened(), 0);
+    QCOMPARE(sheet.fOpened(), 0);
 }
 
 void tst_help::refusedWhilePlaying()

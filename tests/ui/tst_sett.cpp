@@ -10,12 +10,18 @@
 #include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uiopen.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
 #include "SettingsFile.h"
 
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -65,6 +71,11 @@ private slots:
     void loadWithoutTitleFile();
     void loadCancelChangesNothing();
     void languageOfSettingsFile();
+    void languageTextsShownAsTyped();
+    void titleMarkupLoadsNothing();
+    void textsFitTheirWidgets();
+    void spinValuesFitTheirEdits();
+    void separatorsUncovered();
 
 private:
     QString fTextFile(int iLines);
@@ -79,6 +90,28 @@ const char *const kOther = "[Deutsch]\n"
                            "butOkOk             OK\n"
                            "tabSett0            Anzeige\n"
                            "texRowsFram         Textrahmen:\n";
+
+// Columns of a picture that hold light ink (text), between rows y0 and y1.
+QList<int> fInkColumns(const QImage &img, int y0, int y1, int iMini = 140)
+{
+    QList<int> cols;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = y0; y <= y1; ++y)
+            if (qGray(img.pixel(x, y)) >= iMini) {
+                cols.append(x);
+                break;
+            }
+    return cols;
+}
+
+// The tooltip on screen, or null.
+QWidget *fTipShown()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return top;
+    return nullptr;
+}
 
 bool fIsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
 
@@ -210,7 +243,11 @@ void tst_sett::pagesHoldTheirControls()
     QCOMPARE(S->texRowsLoca->pos(), QPoint(105, 10));
     QCOMPARE(S->labTextAliV->minimumWidth(), 80);
     QCOMPARE(S->labVers->text(), "Version " + w->gVers);
-    QCOMPARE(S->labVers->geometry(), QRect(600, 217, 75, 25));
+    // Its right edge on the separator's, at least as wide as planned.
+    QCOMPARE(S->labVers->geometry().right() + 1, 675);
+    QCOMPARE(S->labVers->y(), 217);
+    QCOMPARE(S->labVers->height(), 25);
+    QVERIFY(S->labVers->width() >= 75);
     // General page.
     QCOMPARE(S->radLangEngl->text(), QString("English"));
     QVERIFY(S->radLangEngl->isChecked());
@@ -829,6 +866,219 @@ void tst_sett::languageOfSettingsFile()
     S->radLangEngl->click();
     QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
     fForgetSettings(w);
+}
+
+void tst_sett::languageTextsShownAsTyped()
+{
+    // A language whose texts name a picture, for each kind of widget the
+    // settings window and the message box show texts in.
+    OpenWatch pict(dir.path() + "/pict.png");
+    QVERIFY(pict.fWorks());
+    const QString img = "<img src=\"" + pict.path + "\">";
+    const QStringList keys = {"diaSett", "tabSett0", "texRowsFram", "labWindBack",
+                              "butTestCard", "radGridDark", "chkSecoText", "butLocaUpup",
+                              "labClok", "msgConfWriteDone", "butOkOk"};
+    QByteArray lang = "[Markup]\n";
+    for (const QString &key : keys)
+        lang += (key.leftJustified(20) + img + "Shown " + key + "\n").toUtf8();
+    // A text no widget can show (a control character, bytes that are not
+    // UTF-8) is shown in English.
+    lang += QByteArray("texRowsSpac         Abstand\x01\n");
+    lang += QByteArray("texRowsRota         Drehung \xff\xfe\n");
+    {
+        QFile file("Kelvo_Lang.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lang);
+    }
+    diaSettSkin *S = w->diaSett;
+    // Back to the language the other tests expect, whatever happens here.
+    const auto restore = qScopeGuard([&] {
+        QToolTip::hideText();
+        w->fSettClos();
+        QFile file("Kelvo_Lang.txt");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(kOther);
+        file.close();
+        S->radLangEngl->click();
+        fForgetSettings(w);
+    });
+    S->radLangOthe->click();
+    QCOMPARE(w->gLang, 1);
+    const QString sTab = img + "Shown tabSett0";
+    QCOMPARE(S->tabSett->tabText(0), sTab);
+    QCOMPARE(S->texRowsFram->text(), img + "Shown texRowsFram");
+
+    // Every page shown and painted, the tooltips of a tool button and of the
+    // clock shown, the message box shown and painted.
+    w->gSett = true;
+    w->fSettShow();
+    for (int t = 0; t < S->tabSett->count(); ++t) {
+        S->tabSett->setCurrentIndex(t);
+        S->grab();
+    }
+    S->tabSett->setCurrentIndex(0);
+    for (QWidget *tip : {static_cast<QWidget *>(S->butLocaUpup), static_cast<QWidget *>(w->labClok)}) {
+        const QPoint at = tip->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, tip->mapToGlobal(at));
+        QCoreApplication::sendEvent(tip, &help);
+        QTRY_VERIFY(fTipShown());
+        auto *label = qobject_cast<QLabel *>(fTipShown());
+        QVERIFY(label);
+        QVERIFY2(label->grab().width() > 0, "the tooltip is painted");
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        QVERIFY2(shown.toPlainText().startsWith(img), qPrintable(shown.toPlainText()));
+        QToolTip::hideText();
+    }
+    QString sMess;
+    Qt::TextFormat eMess = Qt::AutoText;
+    fAnswerModal(img + "Shown butOkOk", nullptr, [&](QWidget *box) {
+        auto *m = static_cast<messSkin *>(box);
+        box->grab();
+        sMess = m->labMess->text();
+        eMess = m->labMess->textFormat();
+    });
+    w->gConf = 1;
+    QVERIFY(w->fConfWrit());
+    QCOMPARE(sMess, img + "Shown msgConfWriteDone");
+    QCOMPARE(eMess, Qt::PlainText);
+    for (QLabel *label : {S->labTitl, S->texRowsFram, S->labWindBack})
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(pict.fOpened(), 0);
+    QCOMPARE(S->texRowsSpac->text(), QString("Spacing"));
+    QCOMPARE(S->texRowsRota->text(), QString("Rotation"));
+}
+
+void tst_sett::titleMarkupLoadsNothing()
+{
+    // Only the style tags of a title reach the display's rich text; a
+    // picture's tag is an operator's comment.
+    OpenWatch pict(dir.path() + "/title.png");
+    QVERIFY(pict.fWorks());
+    const QString title = "<img src=\"" + pict.path + "\">Hello <b>there</b>";
+    fLoad(w, fWrite(dir, "markup.txt", (title + "\n").toUtf8()));
+    QVERIFY(w->gWork);
+    w->fButtNext();
+    QVERIFY(fShown(w).contains("Hello"));
+    w->fraRows->grab();
+    w->diaGrid->grab();
+    QCOMPARE(pict.fOpened(), 0);
+}
+
+void tst_sett::textsFitTheirWidgets()
+{
+    diaSettSkin *S = w->diaSett;
+    w->gSett = true;
+    w->fSettShow();
+    for (int t = 0; t < S->tabSett->count(); ++t) {
+        S->tabSett->setCurrentIndex(t);
+        for (QPushButton *b : S->tabSett->widget(t)->findChildren<QPushButton *>()) {
+            if (b->text().trimmed().isEmpty() || !b->isVisible())
+                continue;
+            // Laid out wider, the text takes no column beyond the real width:
+            // the text aligns left, so whatever it needs beyond is cut.
+            const QSize real = b->size();
+            b->resize(real.width() + 100, real.height());
+            const QImage wide = b->grab().toImage();
+            b->resize(real);
+            const QList<int> ink = fInkColumns(wide, 3, real.height() - 4);
+            QVERIFY2(!ink.isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(ink.last() < real.width() - 2,
+                     qPrintable(QString("%1: text to x %2, button %3 wide")
+                                    .arg(b->objectName())
+                                    .arg(ink.last())
+                                    .arg(real.width())));
+            // And the box it lies in does not cut it either.
+            QVERIFY2(b->x() + ink.last() < b->parentWidget()->width() - 1,
+                     qPrintable(b->objectName() + "'s text leaves its box"));
+        }
+        // The tool buttons show their texts as tooltips: they keep their size
+        // whatever the language.
+        for (butToolX *b : S->tabSett->widget(t)->findChildren<butToolX *>())
+            QVERIFY2(b->size() == QSize(17, 17), qPrintable(b->objectName()));
+        for (QLabel *l : S->tabSett->widget(t)->findChildren<QLabel *>()) {
+            if (l->text().isEmpty() || !l->isVisible() || l->alignment() & Qt::AlignRight)
+                continue;
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(l->objectName()));
+        }
+    }
+    S->tabSett->setCurrentIndex(0);
+    // The version's text keeps a gap to its frame on both sides.
+    const QImage vers = S->labVers->grab().toImage();
+    const int iMidd = vers.height() / 2;
+    int iLeft = -1, iRigh = -1;
+    for (int x = 1; x < vers.width() - 1; ++x)
+        if (qBlue(vers.pixel(x, iMidd)) > 60) {
+            iRigh = x;
+            if (iLeft < 0)
+                iLeft = x;
+        }
+    QVERIFY(iLeft > 0);
+    QVERIFY2(iLeft >= 3 && iRigh <= vers.width() - 4,
+             qPrintable(QString("text from %1 to %2 in %3").arg(iLeft).arg(iRigh).arg(vers.width())));
+    w->fSettClos();
+}
+
+void tst_sett::spinValuesFitTheirEdits()
+{
+    // Every spin box shows its lowest and its highest value whole, the
+    // rotation's "-5.0°" with its degree sign.
+    diaSettSkin *S = w->diaSett;
+    w->gSett = true;
+    w->fSettShow();
+    for (int t = 0; t < S->tabSett->count(); ++t) {
+        S->tabSett->setCurrentIndex(t);
+        for (QAbstractSpinBox *box : S->tabSett->widget(t)->findChildren<QAbstractSpinBox *>()) {
+            auto *edit = box->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            auto *spin = qobject_cast<QSpinBox *>(box);
+            auto *dspi = qobject_cast<QDoubleSpinBox *>(box);
+            const QSignalBlocker quiet(box);
+            const double old = spin ? spin->value() : dspi->value();
+            for (int end = 0; end < 2; ++end) {
+                if (spin)
+                    spin->setValue(end ? spin->maximum() : spin->minimum());
+                else
+                    dspi->setValue(end ? dspi->maximum() : dspi->minimum());
+                // The edit scrolls a text that needs more than its width less
+                // its margins of 2 px and the cursor.
+                const int iNeed = edit->fontMetrics().horizontalAdvance(edit->text()) + 2;
+                QVERIFY2(iNeed <= edit->width() - 4,
+                         qPrintable(QString("%1: \"%2\" needs %3, edit %4 wide")
+                                        .arg(box->objectName(), edit->text())
+                                        .arg(iNeed)
+                                        .arg(edit->width())));
+            }
+            if (spin)
+                spin->setValue(int(old));
+            else
+                dspi->setValue(old);
+        }
+    }
+    S->tabSett->setCurrentIndex(0);
+    w->fSettClos();
+}
+
+void tst_sett::separatorsUncovered()
+{
+    // The Advanced page's column separators are whole: no control of the
+    // column left of them reaches over.
+    diaSettSkin *S = w->diaSett;
+    S->show();
+    S->tabSett->setCurrentWidget(S->tabShed);
+    for (int k = 0; k <= 4; ++k) {
+        const QRect line = S->labShedLin[k]->geometry();
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            QWidget *top = S->tabShed->childAt(line.x(), y);
+            QVERIFY2(top == S->labShedLin[k],
+                     qPrintable(QString("separator %1 at y %2 under %3")
+                                    .arg(k)
+                                    .arg(y)
+                                    .arg(top ? top->objectName() : QString("nothing"))));
+        }
+    }
+    S->hide();
 }
 
 KELVO_UI_TEST_MAIN(tst_sett)

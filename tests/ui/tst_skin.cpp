@@ -2,6 +2,7 @@
 // control bar, dragging, Escape and key forwarding, size rules.
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_messSkin.h"
+#include "kelvo_uiopen.h"
 #include "kelvo_uitest.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -46,6 +48,7 @@ private slots:
     void messGeometry_data();
     void messGeometry();
     void messButtons();
+    void messShownAsTyped();
 };
 
 void tst_skin::calcPos_data()
@@ -244,12 +247,17 @@ void tst_skin::messGeometry_data()
     // The middle line: 289 px -> 231 -> 232 -> 252.
     QTest::newRow("widest is the second of three")
         << "Short|A much longer middle line of text here|End" << 104 << 252;
-    // Most characters, not most pixels: 40 "i" (167 px -> 180), not 20 "W" (297 px -> 258).
-    QTest::newRow("most characters, not widest")
-        << "WWWWWWWWWWWWWWWWWWWW|iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii" << 86 << 180;
-    // Equal lengths: the first counts, 20 "i" (84 px -> 180), not 20 "W" (258).
-    QTest::newRow("equal lengths, the first counts")
-        << "iiiiiiiiiiiiiiiiiiii|WWWWWWWWWWWWWWWWWWWW" << 86 << 180;
+    // The widest in pixels, not the most characters: 20 "W" (297 px -> 258),
+    // not 40 "i" (167 px -> 180).
+    QTest::newRow("widest, not most characters")
+        << "WWWWWWWWWWWWWWWWWWWW|iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii" << 86 << 258;
+    // Equal lengths: the wider counts, 20 "W" (258), not 20 "i" (84 px -> 180).
+    QTest::newRow("equal lengths, the wider counts")
+        << "iiiiiiiiiiiiiiiiiiii|WWWWWWWWWWWWWWWWWWWW" << 86 << 258;
+    // A path as long as the line before it, and wider: the box holds it
+    // (its width follows from the font; only the fit is checked).
+    QTest::newRow("a path after a line as long")
+        << "This file exists already.|/home/MW/WWWW/Show_27.srt|Replace it?" << 104 << -1;
     QTest::newRow("short") << "OK?" << 68 << 180;
     QTest::newRow("empty") << "" << 68 << 180;
     QTest::newRow("parts beyond five are dropped")
@@ -263,15 +271,21 @@ void tst_skin::messGeometry()
     QFETCH(int, width);
     const QSize size = messSkin::fMessSize(message);
     QCOMPARE(size.height(), height);
-    QCOMPARE(size.width(), width);
+    if (width > 0)
+        QCOMPARE(size.width(), width);
 
     Stage stage(1039);
     QPointer<QWidget> seen;
     QRect geometry;
     QString text;
+    QStringList cut; // lines the label cannot hold
     kelvotest::fAnswerModal("OK", &seen, [&](QWidget *box) {
         geometry = box->geometry();
-        text = static_cast<messSkin *>(box)->labMess->text();
+        const QLabel *label = static_cast<messSkin *>(box)->labMess;
+        text = label->text();
+        for (const QString &line : text.split('\n'))
+            if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                cut << line;
     });
     messSkin box;
     QVERIFY(box.fMess(&stage.back, stage.bar, message, "OK", QString()));
@@ -279,6 +293,7 @@ void tst_skin::messGeometry()
     QCOMPARE(geometry.bottom() + 1, 1039); // just above the bar
     QCOMPARE(geometry.x(), (1920 - size.width()) / 2);
     QCOMPARE(text.count('\n'), qMin(int(message.count('|')), 4));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" / ")));
 }
 
 void tst_skin::messButtons()
@@ -313,6 +328,28 @@ void tst_skin::messButtons()
     kelvotest::fAnswerModal("Yes");
     messSkin three;
     QVERIFY(three.fMess(&stage.back, stage.bar, "Sure?", "Yes", "No"));
+}
+
+void tst_skin::messShownAsTyped()
+{
+    // A message names a picture: it is shown as typed, nothing is loaded.
+    QTemporaryDir dir;
+    kelvotest::OpenWatch pict(dir.path() + "/pict.png");
+    QVERIFY(pict.fWorks());
+    const QString message = "<img src=\"" + pict.path + "\">Saved";
+    Stage stage(1039);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *box) {
+        box->grab();
+        text = static_cast<messSkin *>(box)->labMess->text();
+        format = static_cast<messSkin *>(box)->labMess->textFormat();
+    });
+    messSkin box;
+    QVERIFY(box.fMess(&stage.back, stage.bar, message, "OK", QString()));
+    QCOMPARE(text, message);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(pict.fOpened(), 0);
 }
 
 KELVO_UI_TEST_MAIN(tst_skin)
