@@ -2,23 +2,13 @@
 #include "Kelvo_diaGrid.h"
 #include "KeyMap.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QToolTip>
 #include <QMainWindow>
 
 bool winMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == static_cast<QObject *>(winFram) && event->type() == QEvent::KeyPress) {
         keyPressEvent(static_cast<QKeyEvent *>(event));
-        return true;
-    }
-    // The bar's read-outs show their tooltips in the program's green look, as
-    // its buttons do, not in the colours of the bar's own style sheet.
-    if (event->type() == QEvent::ToolTip && (watched == labClok || watched == labTime)) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           static_cast<QWidget *>(watched)->toolTip(), nullptr);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -51,13 +51,11 @@ void winMain::fMenuCrea()
 
     labClok = fMenuLabel(fraMenu, "00:00:00", 54, 20, gClokStyl, iW - 220, 10);
     labClok->setToolTip(fL("labClok"));
-    labClok->installEventFilter(this);
 
     butRoll = tool(":/Imag/Kelvo_roll_open.png", "L", "butRoll", false, 10, 3);
     connect(butRoll, &QToolButton::clicked, this, &winMain::fRowsShowSlot);
     labTime = fMenuLabel(fraMenu, "00:00:00", 70, 20, gTimeStyl, 70, 10);
     labTime->setToolTip(fL("labTime"));
-    labTime->installEventFilter(this);
     butProjUpup = tool(":/Imag/Kelvo_upup.png", "L", "butProjUpup", true, 200, 3);
     butProjDown = tool(":/Imag/Kelvo_down.png", "L", "butProjDown", true, 250, 3);
     butProjPlay = tool(":/Imag/Kelvo_play.png", "R", "butProjPlay", false, 300, 3);
