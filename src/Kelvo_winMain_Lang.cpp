@@ -5,8 +5,8 @@
 #include "Kelvo_diaSett.h"
 #include "Kelvo_menuSkin.h"
 
-#include "LangCheck.h"
 #include "LangFile.h"
+#include "LangCheck.h"
 
 #include <QFile>
 #include <QFileInfo>

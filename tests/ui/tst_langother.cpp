@@ -7,29 +7,23 @@
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_messSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uilang.h"
 #include "kelvo_uitest.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
 const QString kLang = QStringLiteral("Kelvo_Lang.txt"); // in the working folder
 
-// The English file with its header and the quit button's text changed.
+// A whole language file: the quit button's text changed.
 QByteArray fSwedish()
 {
-    QFile english(":/Help/Kelvo_Lang_En.txt");
-    if (!english.open(QIODevice::ReadOnly))
-        return {};
-    QString s = QString::fromUtf8(english.readAll());
-    s.replace("[English]", "[Svenska]");
-    s.replace(QRegularExpression("\\n(butExit +)Quit \\[Ctrl\\+Q\\]\\n"), "\n\\1Avsluta\n");
-    return s.toUtf8();
+    return kelvotest::fLangWhole("[Svenska]\nbutExit             Avsluta\n");
 }
 
 void fPut(const QByteArray &bytes)
@@ -125,6 +119,7 @@ void tst_langother::outOfFormat_data()
                                          + ": a tab; the columns are lined up with blanks";
     QByteArray lacks = good;
     lacks.replace("\nbutOkOk             OK\n", "\n");
+    QVERIFY(!lacks.contains("butOkOk"));
     QTest::newRow("a key missing") << lacks << "Kelvo_Lang.txt: no line for the key butOkOk";
     QTest::newRow("no header") << good.mid(good.indexOf('\n') + 1)
                                << "Kelvo_Lang.txt, line 1: not the language's name in square "

@@ -12,8 +12,8 @@
 #include "Kelvo_winMain.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
+#include "kelvo_uilang.h"
 
-#include <QRegularExpression>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -69,20 +69,13 @@ private:
 };
 
 namespace {
-// Another language, put in the working folder before the window is built:
-// every key of the English file, a few of them translated.
-QByteArray fOther()
-{
-    QFile english(":/Help/Kelvo_Lang_En.txt");
-    if (!english.open(QIODevice::ReadOnly))
-        return {};
-    QString s = QString::fromUtf8(english.readAll());
-    s.replace("[English]", "[Deutsch]");
-    s.replace(QRegularExpression("\n(butExit +)Quit \\[Ctrl\\+Q\\]\n"), "\n\\1Beenden\n");
-    s.replace(QRegularExpression("\n(tabSett0 +)Display\n"), "\n\\1Anzeige\n");
-    s.replace(QRegularExpression("\n(texRowsFram +)Text frame:\n"), "\n\\1Textrahmen:\n");
-    return s.toUtf8();
-}
+// Another language, put in the working folder before the window is built
+// (with the English entries after it, so that it lacks no key).
+const char *const kOther = "[Deutsch]\n"
+                           "butExit             Beenden\n"
+                           "butOkOk             OK\n"
+                           "tabSett0            Anzeige\n"
+                           "texRowsFram         Textrahmen:\n";
 
 bool fIsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
 
@@ -108,9 +101,7 @@ void tst_sett::initTestCase()
 {
     QFile other("Kelvo_Lang.txt");
     QVERIFY(other.open(QIODevice::WriteOnly));
-    const QByteArray bytes = fOther();
-    QVERIFY(bytes.contains("Beenden") && bytes.contains("Anzeige") && bytes.contains("Textrahmen"));
-    other.write(bytes);
+    other.write(kelvotest::fLangWhole(kOther));
     other.close();
     w = new winMain;
     w->show();
