@@ -5,6 +5,7 @@
 #include "LangFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,7 @@ private slots:
     void faults();
     void frenchHasEveryKey();
     void shippedFilesPass();
+    void frenchManualWhole();
 };
 
 void TestLangCheck::faults_data()
@@ -124,6 +126,39 @@ void TestLangCheck::shippedFilesPass()
         const LangFault fault = langFileCheck(fBytes(sName), keys);
         QVERIFY2(!fault.bad(), qPrintable(langFaultText(fault, sName)));
     }
+}
+
+// The French manual has what the English one has: every picture, as many
+// sections, every shortcut; and it is French.
+void TestLangCheck::frenchManualWhole()
+{
+    const QString en = QString::fromUtf8(fBytes("Kelvo_Help_En.htm"));
+    const QString fr = QString::fromUtf8(fBytes("Kelvo_Help_Fr.htm"));
+    QVERIFY(en.size() > 10000);
+    const auto all = [](const QString &s, const char *pattern) {
+        QStringList found;
+        QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(s);
+        while (it.hasNext())
+            found << it.next().captured(0);
+        found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    QCOMPARE(all(fr, "<img src=\"[^\"]+\""), all(en, "<img src=\"[^\"]+\""));
+    QCOMPARE(all(fr, "Ctrl\\+[A-Z]\\b|\\bF[0-9]\\b"), all(en, "Ctrl\\+[A-Z]\\b|\\bF[0-9]\\b"));
+    QCOMPARE(fr.count("<h2>"), en.count("<h2>"));
+    QCOMPARE(fr.count("<h3>"), en.count("<h3>"));
+    QCOMPARE(fr.count("<table"), en.count("<table"));
+    for (const char *heading : {"<h2>Commandes :</h2>", "<h2>Réglages :</h2>",
+                                "<h2>Formats de fichiers pris en charge :</h2>"})
+        QVERIFY2(fr.contains(QString::fromUtf8(heading)), heading);
+    QVERIFY(!fr.contains("Supported file formats:"));
+    // The texts it quotes are the French language file's own.
+    const LangTable french = fRead("Kelvo_Lang_Fr.txt");
+    for (const char *key : {"msgFontWideMess", "msgGridEditMess", "butGridFindEnd",
+                            "msgCleaGridMess", "msgConfWriteDone", "msgSettBaseMess",
+                            "diaConf", "FileProbWarnMess"})
+        QVERIFY2(fr.simplified().contains(french.lookup(key)), key);
 }
 
 QTEST_GUILESS_MAIN(TestLangCheck)
