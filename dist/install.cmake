@@ -1,10 +1,8 @@
-# Installing Kelvo as a desktop program (cmake --install), and its Debian
-# package (cpack -G DEB). Included by the top-level CMakeLists.txt.
+# Installing Kelvo as a desktop program (cmake --install); debian/ packs
+# the same files. Included by the top-level CMakeLists.txt.
 include(GNUInstallDirs)
 
 set(KELVO_APP_ID org.kelvo.Kelvo)
-set(KELVO_HOMEPAGE "https://kelvo.org" CACHE STRING
-    "The project's web address; the software centre looks for the screenshots under its screenshots/")
 
 # The application icon, drawn at build time from the logo's artwork: PNG for
 # the sizes the icon theme wants, and SVG of the same outlines.
@@ -40,32 +38,32 @@ install(FILES ${KELVO_ICON_DIR}/kelvo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${KELVO_APP_ID}.svg)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The language files and manuals the program holds, for translators to start
+# a language of their own from (docs/translating.md); the program reads its
+# own compiled-in copies.
+install(FILES src/Help/Kelvo_Lang_En.txt src/Help/Kelvo_Help_En.htm
+              src/Help/Kelvo_Lang_Fr.txt src/Help/Kelvo_Help_Fr.htm
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvo)
 
-# ---------------------------------------------------------------- Debian package
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME kelvo)
-set(CPACK_PACKAGE_VENDOR "Kelvo developers")
-set(CPACK_PACKAGE_CONTACT "Kelvo developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "live title projection for screenings and stage shows")
-# The summary above is the package's first line; this is the text below it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Kelvo projects titles (subtitles or surtitles) live, one at a time, during a\n\
-screening or a stage performance. The operator loads a text or SubRip title\n\
-file and steps through it with the keyboard, a numeric keypad or a timer,\n\
-while the audience reads the projected part of the screen.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION video)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KELVO_HOMEPAGE})
-# The libraries it links are found by dpkg-shlibdeps; what it loads at run
-# time is named: the toolkit's screen plugins, and the font every width is
-# measured in.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
-set(CPACK_STRIP_FILES ON)
-include(CPack)
-
-# The package built, installed into a scratch root and started there.
-add_test(NAME e2e.package
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/e2e_package.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-set_tests_properties(e2e.package PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
+# The manual page, made from the program's own --help by help2man. Required
+# with KELVO_MANPAGE=ON (the package); built when help2man is there otherwise.
+set(KELVO_MANPAGE AUTO CACHE STRING "Build the manual page kelvo.1 with help2man: ON, OFF or AUTO")
+find_program(KELVO_HELP2MAN help2man)
+if(KELVO_MANPAGE STREQUAL "ON" AND NOT KELVO_HELP2MAN)
+  message(FATAL_ERROR "KELVO_MANPAGE=ON needs help2man")
+endif()
+if(KELVO_HELP2MAN AND NOT KELVO_MANPAGE STREQUAL "OFF")
+  # Made with the program, so whatever built the program can install it. No
+  # display is needed: --help and --version are answered before any window.
+  add_custom_command(TARGET kelvo POST_BUILD
+    COMMAND ${KELVO_HELP2MAN} --no-info --section=1
+            "--name=${PROJECT_DESCRIPTION}"
+            --include=${CMAKE_CURRENT_SOURCE_DIR}/dist/kelvo.h2m
+            --output=${CMAKE_BINARY_DIR}/kelvo.1 $<TARGET_FILE:kelvo>
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/kelvo.1
+    COMMENT "Writing the manual page kelvo.1"
+    VERBATIM)
+  install(FILES ${CMAKE_BINARY_DIR}/kelvo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  message(STATUS "help2man not found: the manual page kelvo.1 is not built")
+endif()

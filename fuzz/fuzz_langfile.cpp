@@ -1,5 +1,6 @@
 // Feeds any bytes to the language file reader and checks the table it
 // builds: keys and texts paired, within their columns, first key wins.
+#include "LangCheck.h"
 #include "LangFile.h"
 
 #include <QBuffer>
@@ -42,5 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LangTable fromDevice;
     check(readLangFile(buffer, &fromDevice));
     check(fromDevice.codes == table.codes && fromDevice.texts == table.texts);
+
+    // A file the check passes is one whose entries read as written: a name,
+    // keys of one word, and every key asked for present.
+    const QStringList asked = table.codes.mid(0, 3);
+    const LangFault fault = langFileCheck(bytes, asked);
+    check(fault.line >= 0 && fault.sKey.isEmpty() != asked.contains(fault.sKey));
+    check(fault.bad() == !fault.sWhy.isEmpty());
+    if (!fault.bad()) {
+        check(!table.name.isEmpty());
+        for (const QString &key : table.codes)
+            check(!key.contains(QLatin1Char(' ')) && !key.contains(QLatin1Char('\t')));
+    }
     return 0;
 }

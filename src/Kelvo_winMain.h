@@ -108,8 +108,8 @@ struct objRows
 // in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
 // in _Conf, fHelp... in _Help, fTest... in _Test and so on. Where an area has
 // more than one file, the next word picks it: fFileReadSrtx in _FileSrtx,
-// fFileLogx in _FileLogx, fFileInfo... in _FileInfo, fFileWrit... in
-// _FileWrit; fRowsFram..., fRowsLoc... and fRowsStat... in _RowsLoca,
+// fFileLogx in _FileLogx, fFileInfo... in _FileInfo, fFileArgs... in
+// _FileArgs, fFileWrit... in _FileWrit; fRowsFram..., fRowsLoc... and fRowsStat... in _RowsLoca,
 // fRowsText..., fRowsClear and fRowsShow... in _RowsDraw, the style commands
 // and display-wide setters in _RowsStyl, the other fRows... in _Rows;
 // fAuto... in _AutoTime; fGridRows... in _GridRows, fGridEdit... in
@@ -311,6 +311,17 @@ public:
     bool gInfoDial;        // file info window open
     QColor gErroBack;      // background of the problem rows
     QColor gErroColo;      // text of the problems heading
+
+    // ------------------------------------------------------------ title file on the command line (Kelvo_winMain_FileArgs.cpp)
+public:
+    void fFileArgs(const QString &sPath); // opened once the splash is over
+    void fFileArgsStar();  // the splash is over: opens it, once
+
+public slots:
+    void fFileArgsOpen();  // as the picker would, had the operator chosen it
+
+public:
+    QString gFileArgs;     // the command line's title file, until it is opened
 
     // ------------------------------------------------------------ SubRip files (Kelvo_winMain_FileSrtx.cpp)
 public:

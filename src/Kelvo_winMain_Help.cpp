@@ -3,6 +3,8 @@
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_menuSkin.h"
 
+#include "LangCheck.h"
+
 #include <QFile>
 #include <QPixmap>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 namespace {
 const char *const kHelpBuiltIn = ":/Help/Kelvo_Help_En.htm";
 const char *const kHelpOther = "./Kelvo_Help.htm"; // beside the other language file
+const char *const kHelpFrench = ":/Help/Kelvo_Help_Fr.htm"; // with the French language file
 
 // The whole file as UTF-8, or false when it cannot be read or holds nothing.
 bool fHelpFileTake(const QString &sPath, QString *pText)
@@ -107,11 +110,15 @@ void winMain::fHelpDialClos()
 }
 
 // The other language's manual when that language is in force and its file
-// can be read; the built-in English one otherwise.
+// can be read; the French one when the French language is; the built-in
+// English one otherwise.
 QString winMain::fHelpFileRead()
 {
     QString sText;
     if (gLang == 1 && fHelpFileTake(kHelpOther, &sText))
+        return sText;
+    if (gLang == 1 && gLangLoad == 1 && langFileOtherInForce() == langFileFrench()
+        && fHelpFileTake(kHelpFrench, &sText))
         return sText;
     fHelpFileTake(kHelpBuiltIn, &sText);
     return sText;

@@ -8,23 +8,48 @@
 #include "Kelvo_textPlai.h"
 
 #include "LangFile.h"
+#include "LangCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+
+namespace {
+// Why the other language's file is not to be used as it stands (it would
+// show keys in place of texts); empty when it is in the format.
+QString fLangFault(const QString &sPath)
+{
+    QFile file(sPath);
+    LangTable english;
+    if (!file.open(QIODevice::ReadOnly) || !readLangFile(langFileBuiltIn(), &english))
+        return QString();
+    const LangFault fault = langFileCheck(file.readAll(), english.codes);
+    return fault.bad() ? langFaultText(fault, QFileInfo(sPath).fileName()) : QString();
+}
+} // namespace
 
 void winMain::fLangFileRead()
 {
     // Before the first widget: every label from now on shows its text as
     // plain text.
     textPlai::fGuard();
-    const QString path = gLang == 1 ? langFileOther() : langFileBuiltIn();
+    const QString path = gLang == 1 ? langFileOtherInForce() : langFileBuiltIn();
     LangTable table;
     QString error;
     if (!readLangFile(path, &table, &error)) {
         // The texts in force stay; the operator learns which file failed and why.
         fWindMess(fL("FileProbWarnMess") + "|" + QFileInfo(path).fileName() + "|" + error,
                   fL("butOkOk"), QString());
+        return;
+    }
+    const QString sFault = gLang == 1 ? fLangFault(path) : QString();
+    if (!sFault.isEmpty() && readLangFile(langFileBuiltIn(), &table)) {
+        // English, and the operator learns which line to put right.
+        gLangCode = table.codes;
+        gLangText = table.texts;
+        gLangLoad = 0;
+        fWindMess(fL("FileProbLangMess") + "|" + sFault, fL("butOkOk"), QString());
         return;
     }
     if (gLang == 1) {

@@ -169,6 +169,8 @@ void winMain::fMenuClok()
     ++iMenuTick;
     if (iMenuTick == 1)
         fWindLogoFade();
-    else if (iMenuTick == 3)
+    else if (iMenuTick == 3) {
         fWindLogoHide();
+        fFileArgsStar();
+    }
 }

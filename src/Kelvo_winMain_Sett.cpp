@@ -7,6 +7,7 @@
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_rowSkin.h"
 
+#include "LangCheck.h"
 #include "LangFile.h"
 
 #include <QCheckBox>
@@ -249,13 +250,13 @@ void winMain::fSettCreaGene()
     S->labWorkLang = fSettLabe(P, "labWorkLang", 310, 10);
     auto *grpLang = new grpSkin(P, 75, 40, 310, 30);
     S->radLangEngl = radio(grpLang, "radLangEngl", "English", 3);
-    S->radLangOthe = radio(grpLang, "radLangOthe", fL("radLangOthe"), 19);
+    // The working folder's language, else the French one held by the program:
+    // the button bears its name from the start.
+    LangTable other;
+    readLangFile(langFileOtherInForce(), &other);
+    S->radLangOthe = radio(grpLang, "radLangOthe",
+                           other.name.isEmpty() ? fL("radLangOthe") : other.name, 19);
     (gLang == 1 ? S->radLangOthe : S->radLangEngl)->setChecked(true);
-    // Looked for once: a language file put there later is not offered.
-    if (!QFile::exists(langFileOther())) {
-        S->radLangOthe->setEnabled(false);
-        S->radLangOthe->setStyleSheet(gExplDisa);
-    }
     connect(S->radLangEngl, &QRadioButton::clicked, this, &winMain::fLAll);
     connect(S->radLangOthe, &QRadioButton::clicked, this, &winMain::fLAll);
 

@@ -17,17 +17,19 @@ run|test) ;;
     ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
     # it (xrandr switches its mode); Qt Gui's private headers, through which
-    # a widget test changes the virtual screen; the fuzzing compiler; the
-    # peers of the benchmarks; what builds the Debian package and checks it
-    # as the desktop reads it.
+    # a widget test changes the virtual screen, and the X library the benches
+    # ask for round trips; the fuzzing compiler; the peers of the benchmarks;
+    # what builds the Debian package and its manual page, checks it as
+    # lintian and the desktop read it, and reads the page.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
-               qt6-base-private-dev
+               qt6-base-private-dev libxcb1-dev
                clang libclang-rt-14-dev ffmpeg python3-srt
-               dpkg-dev file desktop-file-utils appstream librsvg2-bin)
+               dpkg-dev debhelper lintian help2man man-db file desktop-file-utils appstream
+               librsvg2-bin)
 fi
 
 missing=()
@@ -42,12 +44,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# "run" needs neither the test module nor the benches' libraries.
+testing=OFF
+[ "$mode" = test ] && testing=ON
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
 
 case "$mode" in
 run)
     # The program alone; the tests, benchmarks and fuzz targets are for "test".
-    cmake --build "$build" -j "$jobs" --target kelvo
+    cmake --build "$build" -j "$jobs"
     # The program is for a screen someone looks at: on a hidden virtual
     # screen, with no window manager, nothing could be seen or driven.
     if [ -z "${DISPLAY:-}" ]; then

@@ -97,6 +97,7 @@ const Entry kEnglish[] = {
         {"diaGridTitlLine", "titles"},
         {"diaWindBack", "Screen colour"},
         {"FileProbCritMess", "Problem encountered, see 'File info'."},
+        {"FileProbLangMess", "Language file not in the format, English is shown:"},
         {"msgCleaGridMess", "Clear display and reset file at beginning?"},
         {"FileProbOpenMess", "Are you sure you want|to close the current file?"},
         {"msgConfWriteDone", "Settings saved."},

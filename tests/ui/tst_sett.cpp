@@ -13,6 +13,7 @@
 #include "kelvo_uiopen.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
+#include "kelvo_uilang.h"
 
 #include "SettingsFile.h"
 
@@ -84,7 +85,8 @@ private:
 };
 
 namespace {
-// Another language, put in the working folder before the window is built.
+// Another language, put in the working folder before the window is built
+// (with the English entries after it, so that it lacks no key).
 const char *const kOther = "[Deutsch]\n"
                            "butExit             Beenden\n"
                            "butOkOk             OK\n"
@@ -137,7 +139,7 @@ void tst_sett::initTestCase()
 {
     QFile other("Kelvo_Lang.txt");
     QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write(kOther);
+    other.write(kelvotest::fLangWhole(kOther));
     other.close();
     w = new winMain;
     w->show();
@@ -881,14 +883,13 @@ void tst_sett::languageTextsShownAsTyped()
     QByteArray lang = "[Markup]\n";
     for (const QString &key : keys)
         lang += (key.leftJustified(20) + img + "Shown " + key + "\n").toUtf8();
-    // A text no widget can show (a control character, bytes that are not
-    // UTF-8) is shown in English.
+    // A text no widget can show (a control character) is shown in English.
+    // (Bytes that are not UTF-8 put the whole file out of the format.)
     lang += QByteArray("texRowsSpac         Abstand\x01\n");
-    lang += QByteArray("texRowsRota         Drehung \xff\xfe\n");
     {
         QFile file("Kelvo_Lang.txt");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lang);
+        file.write(kelvotest::fLangWhole(lang));
     }
     diaSettSkin *S = w->diaSett;
     // Back to the language the other tests expect, whatever happens here.
@@ -897,7 +898,7 @@ void tst_sett::languageTextsShownAsTyped()
         w->fSettClos();
         QFile file("Kelvo_Lang.txt");
         if (file.open(QIODevice::WriteOnly))
-            file.write(kOther);
+            file.write(kelvotest::fLangWhole(kOther));
         file.close();
         S->radLangEngl->click();
         fForgetSettings(w);
@@ -946,7 +947,6 @@ void tst_sett::languageTextsShownAsTyped()
         QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(pict.fOpened(), 0);
     QCOMPARE(S->texRowsSpac->text(), QString("Spacing"));
-    QCOMPARE(S->texRowsRota->text(), QString("Rotation"));
 }
 
 void tst_sett::titleMarkupLoadsNothing()

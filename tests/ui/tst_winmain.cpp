@@ -36,7 +36,7 @@ private slots:
     void barDragBounds();
     void barKeysReachCommands();
     void quitDialog();
-    void otherLanguageMissing();
+    void otherLanguageFrench();
     void settingsWindowShell();
     void pointerHidesOverThePicture();
     void quitDialogPassesShowKeys(); // loads a file
@@ -373,18 +373,23 @@ void tst_winmain::quitDialogPassesShowKeys()
     QVERIFY(kept); // the save choice as the mouse left it
 }
 
-void tst_winmain::otherLanguageMissing()
+void tst_winmain::otherLanguageFrench()
 {
-    // No ./Kelvo_Lang.txt in the working folder: one message, English stays.
-    QString message;
-    kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *box) {
-        message = box->findChildren<QLabel *>().last()->text();
-    });
+    // No ./Kelvo_Lang.txt in the working folder: the French texts the program
+    // holds, without a message; English again after.
+    QVERIFY(!QFile::exists("Kelvo_Lang.txt"));
+    QPointer<QTimer> poll = kelvotest::fAnswerModal("OK");
     w->diaSett->radLangOthe->setChecked(true);
     w->fLAll();
+    QVERIFY(poll); // no box came up
+    delete poll;
+    QCOMPARE(w->gLang, 1);
+    QCOMPARE(w->butExit->text(), QString("Quitter [Ctrl+Q]"));
+    QCOMPARE(w->texPuls->text(), QString("Vitesse"));
+    QCOMPARE(w->diaSett->radLangOthe->text(), QString("Français"));
     w->diaSett->radLangEngl->setChecked(true);
-    w->gLang = 0;
-    QVERIFY(message.startsWith("Can't read file:\nKelvo_Lang.txt\n"));
+    w->fLAll();
+    QCOMPARE(w->gLang, 0);
     QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
     QCOMPARE(w->texPuls->text(), QString("Speed"));
 }
