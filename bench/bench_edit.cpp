@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing during a show, in the real program.
 //
 // 1. From confirming an edit to the corrected title on screen: a fresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's look changed in the real program: the scheme switched between
 // dark and white from the settings window's radio buttons, and the grid font
 // changed (as the font picker hands it over), each until the grid window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping onto a title with a very long line, in the real program: a fresh
 // winMain, a text file whose title 2 is one line of N characters between two
 // short titles, the display 1918 px wide. Each kind of line gets its own

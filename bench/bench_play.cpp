@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU used by a playing show in the real program: a fresh winMain plays a
 // dense SubRip file (a title every 0.6 s, each shown for 0.5 s, one or two
 // lines) with its timer, the wall clock ticking and the grid window showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play clock driven as the program drives it, by a real 100 ms timer on
 // the event loop: its drift from real time at 100 % over 60 s (budget: at
 // most 2 ms), beside a clock summed from QElapsedTimer::restart() in whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one title file with the core reader, as the program does before the
 // grid (decoding, checks, line forming, the widest-lines table with stand-in
 // widths), and prints the number of titles and of problems. A whole process,

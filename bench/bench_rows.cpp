@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting the display as a step does: four lines 1918 px wide, outline 4,
 // rotation 0.5 degrees, a new title on every step. Prints the median and the
 // worst of 200 steps, for the painting alone and for the painting plus the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long show in the real program, watched for growth: a fresh winMain plays
 // a three-hour SubRip file (a title every 3 s, shown for 2.5 s, one or two
 // lines) with its timer at the fastest speed, jumping forward and back as an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening SubRip title files in the real program: a fresh program's first
 // open, an open after a 100,000-title file and a warm open, for 2,000, 10,000
 // and 100,000 titles, with the memory per loaded title (see bench_open.h).

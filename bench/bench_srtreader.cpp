@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SubRip core reader (decoding, checks, line forming, the widest-lines
 // table) beside the two peers on this machine, all as whole processes on the
 // same files, each start-up measured apart; then, in one process, the reader

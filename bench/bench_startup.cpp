@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start to the logo on screen: runs itself as a child process N times and
 // reports the time from starting the process until the splash logo has
 // been painted. Needs a display (run under xvfb-run).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step latency in the real program: a fresh winMain, a 2,000-title text file
 // of four-line titles, the display 1918 px wide with outline 4 and rotation
 // 0.5 degrees, the grid window showing. The operator's key (Down) goes to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A style change in the real program: the font of all lines chosen (as the
 // font picker hands it over), until the display lines are repainted and with
 // the X server. A fresh winMain, a 2,000-title text file of four-line titles,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core text reader on generated title files of growing size, as a whole
 // process (start-up measured apart) and in one process with stand-in widths,
 // with the program's width measure and with every line laid out, with the

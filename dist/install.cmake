@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Kelvo as a desktop program (cmake --install); debian/ packs
 # the same files. Included by the top-level CMakeLists.txt.
 include(GNUInstallDirs)

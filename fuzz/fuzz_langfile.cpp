@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the language file reader and checks the table it
 // builds: keys and texts paired, within their columns, first key wins.
 #include "LangCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-in for libFuzzer's driver when the targets are built with g++:
 // feeds each file named on the command line to the target once, so a
 // crashing input found by the fuzzer can be replayed in any build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a text and as a SubRip title file, saves the titles in
 // the same format and reads the saved file again: the same titles come
 // back, and saving them again gives the same file.

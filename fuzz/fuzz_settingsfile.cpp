@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the settings reader under each kind of settings,
 // applies what it read as the program does, then writes it: every number
 // stays in its key's range, the windows on the screen, the display's sums

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the text title reader, with the widest-lines table and
 // its too-wide check switched on, and checks what it hands back.
 #include "TextReader.h"

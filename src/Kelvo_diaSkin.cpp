@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kelvo_diaSkin.h"
 
 #include "Kelvo_diaButt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log beside the title file: problems found when it was read, rows
 // flagged and edits made. A block is added at quit and whenever the titles
 // in the grid are about to be replaced by a read; what earlier runs wrote

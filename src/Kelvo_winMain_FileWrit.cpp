@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the edited titles: "Save modified file as..." through the
 // program's own file picker, in the format of the loaded file, written
 // whole or not at all.

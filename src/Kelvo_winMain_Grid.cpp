@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title table and its window: creation, filling a load into it, the
 // columns and rows formatted to the file, emptying it, showing it.
 #include "Kelvo_winMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the grid during a show: one cell at a time in a small green
 // dialog over the grid window, the edits kept in a history and undone one
 // by one, latest first; the icons that follow them, the question before

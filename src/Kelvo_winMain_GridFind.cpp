@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go to and find: a title by its number, or by a piece of its text with F3
 // for the next match. Both dialogs are small green windows over the grid's
 // right end; a row gone to or found goes on air as a clicked row does.

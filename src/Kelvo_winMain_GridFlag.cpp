@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flags: a mark on a title row (a cue, a line to correct after the show),
 // set and taken off with "!", the keypad slash or a click in the mark
 // column, and listed in the log at quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the grid looks: the dark or white scheme of its cells, and its font,
 // which sets the row height and, through the widths of the texts, the
 // column widths.

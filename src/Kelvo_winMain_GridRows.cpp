@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows on air: which grid row is current, its lines handed to the
 // display, the marker of the next title, clicks in the table, and the clear
 // command that puts the file back at its beginning.

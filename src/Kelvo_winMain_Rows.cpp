@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display frame and its four lines: records, creation, stacking, the
 // number of lines, and the heights and widths taken from the fonts.
 #include "Kelvo_winMain.h"

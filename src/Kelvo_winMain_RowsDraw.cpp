@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the display lines, clearing and hiding the display, and the two
 // second-line options.
 #include "Kelvo_winMain.h"

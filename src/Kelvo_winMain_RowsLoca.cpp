@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the display frame stands: its size and place on the screen, its
 // centre, the moves by 1 and 5 pixels, and the figures that follow them.
 #include "Kelvo_winMain.h"

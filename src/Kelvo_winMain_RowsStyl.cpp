@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setters that act on the whole display (line height, spacing, rotation,
 // outline, the frame's width, a new font) and the style commands.
 #include "Kelvo_winMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: built once while the program starts, hidden; its
 // Display and General pages, and showing, closing and refreshing it.
 #include "Kelvo_winMain.h"

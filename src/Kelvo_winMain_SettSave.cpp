@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's Save / Load page: saving the settings in force as
 // general or file settings, loading general, file or default settings.
 #include "Kelvo_winMain.h"

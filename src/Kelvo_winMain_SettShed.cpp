@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's Advanced page: one column per display line and one
 // for all lines, and the column of measurements on its left.
 #include "Kelvo_winMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test card: a measuring grid of thin lines over the background, and red
 // labels with the place and size of the display, the control bar and the grid
 // window, to set up the projection by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen changing under a running show: a projector plugged in or out,
 // or switched to another mode. Everything is laid out again on the screen as
 // it is now: what still fits stays where it was, what does not is brought

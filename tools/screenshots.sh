@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots again and puts them into docs/screenshots/:
 # runs their end-to-end test (a virtual 1920x1080 display with a window
 # manager, as the test suite has) on the program built in build/, or in the

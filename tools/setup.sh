@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on Debian 12, then either builds the program and
 # starts it on the desktop ("run"), or builds everything and runs the whole
 # test suite under a virtual 1920x1080 display ("test"). Works as root and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every picture the program compiles in under :/Imag/ looks like;
 // Kelvo_artWrite.cpp writes them out at build time.
 //

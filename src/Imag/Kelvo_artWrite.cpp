@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of Kelvo_art.cpp as a PNG file into the folder named
 // on the command line. Run at build time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the application icon for the desktop: the logo's letter K and its
 // title line on a dark tile, in the logo's colours and font. The shapes are
 // drawn once, as outlines on a 256-unit square, then written both as PNG

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditHistory.h"
 
 bool EditHistory::undo(EditEntry *pEntry)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of a show's edits: as long as the show, undone latest first,
 // and listed in the log in the form the log gives them.
 #include "EditHistory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in manual against the keyboard map: every key it names is a real
 // key that does something, the keys of one table row give one command, and
 // every binding of the map is in the manual.

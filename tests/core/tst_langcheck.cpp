@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A language file out of the format is found at its first bad line, or by
 // the first key it lacks; the French file the program holds has every key
 // of the English one, a text for each, and passes the check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a title line to what a display line can show.
 #include "LineCut.h"
 

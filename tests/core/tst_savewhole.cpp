@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, also on a disk that fills up, keeping
 // the permissions and links of the file replaced; what a save cut short
 // leaves is removed at the next start, and nothing else is.

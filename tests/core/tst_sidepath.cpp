@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files beside a title file: its log and its own settings.
 #include "SidePath.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search through the titles: case ignored, the columns shown only, from
 // a start row down, and the end of the file reported again and again.
 #include "TitleSearch.h"

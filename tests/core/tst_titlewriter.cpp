@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the grid's titles back as a text or SubRip file: the layout of
 // each format, and files read, written and read again.
 #include "SrtReader.h"

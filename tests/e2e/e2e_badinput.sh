@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad input through the real program, one row at a time: what the operator
 # is told (each message the program shows is also one line on its standard
 # error, "kelvo: ..." with " / " for the box's line breaks), and that after

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator corrects titles during a show: opens a Latin-1 text file,
 # steps to title 7, clicks its first line, Ctrl+E, types the correction
 # and confirms with Return: the grid row is marked and the audience sees the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator finds the way through a text title file during a show: flags
 # the title on display with "!" and the keypad slash, goes to the last title
 # by its number, finds a word typed in lower case written in capitals, goes

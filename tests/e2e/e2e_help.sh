@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator opens the manual with F1: it stands at the top left, 740 px
 # wide and down to the bar, with readable text; the mouse wheel takes it to
 # its last page; F1 closes it again. While the timer plays a SubRip file F1

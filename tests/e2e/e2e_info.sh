@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator looks at the problems of a faulty SubRip file: opens it, Ctrl+I
 # shows the file info window with the three problems in red in the order
 # found, a click on one makes its title the current one and puts it on

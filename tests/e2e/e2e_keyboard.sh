@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A show run from the keyboard alone: Ctrl+O, the path typed straight into
 # the picker (whose name line has the focus) and Return, the settings
 # choice confirmed with Return, and the title file loads. Down held for

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a private X display with a window manager,
 # the real program on it, screenshots and pixel checks.
 # Usage: source this file, then e2e_start KELVO_BINARY.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The log beside a title file across two shows. The first: the operator
 # opens the file, flags the title on display with "!" and quits. The second
 # (the program started again): the same file, a title corrected with Ctrl+E,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator changes how the grid looks from the settings window's General
 # page: the white scheme turns every cell white with dark text at once, a
 # 14-point grid font gives taller rows and a wider grid. Quitting with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kelvo as a desktop program: `cmake --install` puts the program, its manual
 # page, its desktop entry, its icon in the theme's sizes, its metainfo and its
 # language files in place, each valid for the desktop's own tools;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The projector switched to another mode during a show: the virtual display
 # goes from 1920 x 1080 to 1280 x 720 and back (RandR), while a title is on
 # air and while the quit dialog is open. The title stays on air, centred in

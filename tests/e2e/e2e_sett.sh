@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator looks for the settings: before any title file the bar's
 # Settings button does nothing, Ctrl+S opens the window all the same; once a
 # file is read the button opens and closes it. Each of the four pages is

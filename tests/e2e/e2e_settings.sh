@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator moves the control bar up, quits saving the settings as general
 # settings and starts again: kelvo.cfg is in the private home, and the bar
 # comes up where it was left (at the same height; general settings centre it).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's pictures, taken as an operator sees the screen: a show with a
 # title on air, the grid window and the control bar; then the settings window
 # over it. Each is checked, then kept in screenshots/ of the folder the test

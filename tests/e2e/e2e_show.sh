@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a show run brought up: settings saved on the big screen read on a
 # 1280 x 720 projector screen keep the bar on it; a drag in the grid puts a
 # title on air only at the release; with the quit dialog open the show's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator plays a SubRip file by the timer: opens it from the picker, the
 # bar takes its timer layout, Space starts the clock, each title comes at its
 # time in and goes after its time out, "+" speeds the clock up, Right jumps,

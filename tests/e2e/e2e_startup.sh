@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A new operator starts the program: logo, then the control bar with the
 # clock and four buttons; Ctrl+Q opens and closes the quit dialog; Confirm
 # ends the program with exit code 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test card as an operator sets up a projection with it: Ctrl+T lays the
 # lines over the screen and labels the display, the bar and the grid window
 # at their corners; dragging the bar takes its label along with new figures,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator runs a show from a text title file: opens it from the picker,
 # steps with the keyboard and the keypad (Num Lock on and off), hides and
 # shows the display, nudges it, and declines to close the file.

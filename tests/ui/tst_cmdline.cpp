@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version print and end the program without
 // a display; a mistyped option or a second file starts nothing; a title file
 // given on it opens at the end of the splash as the Open command would, with

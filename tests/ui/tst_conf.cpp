@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files in the program: the defaults at start-up, the general
 // settings at the end of the splash, saving them (also from the quit dialog)
 // and reading them back, the file's own settings, paths that must never name

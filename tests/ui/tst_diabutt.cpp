@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin boxes keep only number keys; tool buttons size themselves by letter,
 // show their text as tooltip and never click on Space or Return.
 #include "Kelvo_diaButt.h"

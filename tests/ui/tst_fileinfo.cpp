@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file info window: its rows for text and SubRip files, the widest lines
 // and the problems with their colours, a click that makes a title current,
 // the command that opens and closes it, the places that close it, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading title files into the grid, the same way for text and SubRip files:
 // the same titles give the same grid, widths and problems; the progress bar
 // goes; one message reports the problems, or the file that cannot be read;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title grid and its window: filling it as the readers do, its columns,
 // rows, title line and markers, handing a row to the display, the window's
 // size bounds, resizing, dragging and the link with the control bar, the

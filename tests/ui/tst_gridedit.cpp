@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the grid during a show: the cells that cannot be edited, the edit
 // dialog, what a confirmed edit changes on the grid and on the display,
 // undo latest first, editing while the timer runs, the history kept across

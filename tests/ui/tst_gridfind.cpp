@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go to and find in the grid: the dialogs, the numbers go to refuses, the
 // search that ignores case and searches only the columns shown, F3 and the
 // end of the file, and the buttons that wait while the timer plays.

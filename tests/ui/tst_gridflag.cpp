@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flags in the grid: "!" and the keypad slash on the current row, a click
 // in the mark column, the rows that cannot carry a flag, and the flag lines
 // of the log written at quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the grid looks: the dark and white schemes as the cells are painted,
 // the grid font with its row height and column widths, the font picker of
 // the settings window, and what of both a new run takes from the general

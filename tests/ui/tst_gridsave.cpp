@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits not yet saved: the question before quitting and before opening
 // another file (also while the timer plays and while the save picker is
 // open), and saving the edited titles through the program's own picker, over

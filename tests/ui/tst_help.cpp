@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its place and size beside the display, the manual it
 // shows with its pictures, the command and the bar's button that open and
 // close it, its refusal while the timer plays, the operations that close it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other language: the French texts and manual the program holds when the
 // working folder has no language file of its own, the working folder's file
 // when it has one, and English with a message naming the first bad line

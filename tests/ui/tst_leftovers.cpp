@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run cut short or an operator's clean-up leaves: the unfinished
 // copies of a killed save are removed at the next start and when a title
 // file is opened (ours only: an operator's "show.cfg.backup" stays), and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers' width of a title line (sums of kept advances and pair
 // adjustments) against the laid-out width, on the test files' lines and on
 // generated lines, in the grid and display fonts and others, regular, bold

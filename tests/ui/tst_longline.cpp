@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A title line far longer than the display: the program must go on answering.
 // Only what a line can show is laid out; the grid keeps the whole line, and a
 // line that fits, or only just overflows, is laid out whole. Every line on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour, font and file pickers: placement beside the control bar, what
 // each hands back, the file filter, the ways of closing, drag and keys.
 #include "Kelvo_diaSkin.h"

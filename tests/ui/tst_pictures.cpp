@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled in under :/Imag/: every name the program uses is
 // there, at the size its widget or style sheet shows it, and drawn.
 

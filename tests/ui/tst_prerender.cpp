@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display's lines painted ahead while it is empty between two titles:
 // the step that shows the title then only swaps the pictures. What the
 // audience sees must be exactly what painting afresh gives, and a change of

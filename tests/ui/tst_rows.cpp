@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display frame and its four lines: geometry rules, and what the
 // audience sees in the painted lines (colours, outline, alignment, styles,
 // comments, rotation, hiding).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen changing while the program runs (a projector switched to
 // another mode, plugged in or out): the bounds follow, the background covers
 // the new screen, every part and open window lies wholly on it, what still

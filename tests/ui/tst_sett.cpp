@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: its controls, opening and closing it, the style
 // commands, the Advanced page, the figures that follow the frame, the
 // settings choice and the Save / Load page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skinned dialog family and the message box: placement beside the
 // control bar, dragging, Escape and key forwarding, size rules.
 #include "Kelvo_diaSkin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings saved on a large screen, read on a small one (1280 x 720): the
 // bar, the grid window and the display frame stay wholly on the screen.
 #include "Kelvo_diaGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening SubRip files and playing them by the timer: the grid with its time
 // columns, the problems in the order found, the control bar's timer layout,
 // the clock against the titles' times, speed, jumps, the end of the file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a text title file and playing it by hand: the grid it fills, the
 // steps and their markers, the keyboard map, the close question and the
 // bad files that must load without harm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test card: its lines on screens of several sizes (each in a program of
 // its own on a screen of that size), the labels' figures against the real
 // places and sizes as the parts move, the ways to switch it on and off, and

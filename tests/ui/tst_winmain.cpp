@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the application window: state from the screen, the splash,
 // the control bar's layouts, the language file and the quit dialog.
 #include "Kelvo_diaButt.h"
