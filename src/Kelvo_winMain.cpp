@@ -71,7 +71,7 @@ winMain::winMain() : QWidget(nullptr)
     gShedStat = false;
     gSrtx = false;
     gTest = false;
-    gVers = "2.9.6";
+    gVers = QStringLiteral(KELVO_VERSION);
     gWork = false;
     gBackDial = gColoDial = gExitDial = gFileDial = gFontDial = false;
     gGridDial = gHelpDial = gInfoDial = gOutlDial = gWindDial = false;
