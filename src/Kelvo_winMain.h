@@ -664,6 +664,7 @@ public slots:
 public:
     void fGridSaveWait();  // the save, or the open save picker, finished
     bool gSaveDial = false; // the save picker is open
+    int gSaveDialNumb = 0;  // save pickers opened so far: the last one is the one open
     QPointer<diaFileSkin> diaSave; // the save picker while it is open
 
     // ------------------------------------------------------------ flags (Kelvo_winMain_GridFlag.cpp)

@@ -87,10 +87,11 @@ void winMain::fGridSave()
     });
     connect(diaSave, &diaFileSkin::sClosed, this, [this]() { gSaveDial = false; });
     // Gone without a word (closed with the other windows): no picker open,
-    // unless a newer one has been opened meanwhile.
-    const diaFileSkin *pick = diaSave;
-    connect(diaSave, &QObject::destroyed, this, [this, pick]() {
-        if (diaSave.isNull() || diaSave.data() == pick)
+    // unless a newer one has been opened meanwhile. Told apart by their
+    // count: a picker being destroyed is no longer one to look at.
+    const int iPick = ++gSaveDialNumb;
+    connect(diaSave, &QObject::destroyed, this, [this, iPick]() {
+        if (iPick == gSaveDialNumb)
             gSaveDial = false;
     });
     // Whoever asked (the quit dialog, the open command) goes on once the
