@@ -62,12 +62,6 @@ QString fStylFram()
 
 QString fStylTitl() { return "font:bold;color:#0055aa;padding-left:10px;"; }
 
-QString fStylButt()
-{
-    return "height:20px;width:40px;background-color:#202020;color:#ffffff;border:1px solid "
-           "#202020;border-radius:3px;text-align:left;padding-left:2px;";
-}
-
 QString fStylClos()
 {
     return "QToolButton {image:url(:/Imag/Kelvo_clos.png);border:none;background-color:"

@@ -18,7 +18,6 @@ int fCalcPosX(int iWidt);
 int fCalcPosY(int iHeig, QFrame *parMen);
 QString fStylFram();
 QString fStylTitl();
-QString fStylButt();
 QString fStylClos();
 // The title line and the small close button of a skinned window of that width.
 QLabel *fSkinTitl(QWidget *w, const QString &title, const QString &style, int width);

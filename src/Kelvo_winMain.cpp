@@ -43,10 +43,6 @@ winMain::winMain() : QWidget(nullptr)
     gRows = 0;
     gRowsMaxi = 0;
     gRowsHcen = gRowsVcen = 0;
-    gSettHeig = 310;
-    gSettLefx = 0;
-    gSettTopy = 0;
-    gSettWidt = 690;
 
     g1rst = true;
     gAcce = 0;

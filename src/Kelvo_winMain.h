@@ -66,9 +66,7 @@ struct objScreens
     int widt = 0; // desktop width
     int heig = 0; // desktop height (less the taskbar when it is shown)
     int midW = 0; // widt / 2
-    int midH = 0; // heig / 2
     int basW = 0; // widt - 2: the widest a display frame may be
-    int basH = 0; // heig - 2
 
     // A desktop of iW x iH and the bounds that follow from it.
     void fTake(int iW, int iH)
@@ -76,9 +74,7 @@ struct objScreens
         widt = iW;
         heig = iH;
         midW = widt / 2;
-        midH = heig / 2;
         basW = widt - 2;
-        basH = heig - 2;
     }
 };
 
@@ -716,7 +712,6 @@ public slots:
 
 public:
     bool gSett;            // the settings window may be opened
-    int gSettHeig, gSettLefx, gSettTopy, gSettWidt; // settings window tabs
     bool gSettShow;        // settings window shown
     bool gShedStat;        // statistics shown in the Advanced tab
 
@@ -743,8 +738,6 @@ public slots:
     void fShedRota(double);
     void fShedOutl(int);
     void fShedStatShow();
-
-public:
 
     // ------------------------------------------------------------ settings files (Kelvo_winMain_Conf.cpp)
 public:

@@ -97,10 +97,6 @@ QLabel *winMain::fSettLine(QWidget *pPage, const QString &sName)
 
 void winMain::fSettCrea()
 {
-    gSettWidt = diaSettSkin::kWidt;
-    gSettHeig = diaSettSkin::kHeig;
-    gSettLefx = 0;
-    gSettTopy = 0;
     diaSett = new diaSettSkin(winWind, fraMenu, fL("diaSett"),
                               {fL("tabSett0"), fL("tabSett1"), fL("tabSett2"), fL("tabSett3")});
     diaSett->hide();

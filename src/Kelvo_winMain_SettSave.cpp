@@ -114,7 +114,6 @@ void winMain::fSettBase()
     labPuls->setText("");
     labJump->setText("");
 
-    objWind.basW = objWind.widt - 2;
     gRowsFont.setFamily(QApplication::font().family());
     fLangFileRead();
     fWindClear();

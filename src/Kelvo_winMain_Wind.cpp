@@ -18,7 +18,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 
@@ -324,10 +323,12 @@ void winMain::fWindBackGet(QColor colour)
 
 void winMain::fWindTask()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    objWind.heig = screen->virtualGeometry().height();
-    if (diaSett && diaSett->radTaskShow->isChecked())
-        objWind.heig = screen->availableGeometry().height();
+    // The height the choice leaves; the width stays the one the layout was
+    // made for, which a change of the screen itself follows (fWindScrn).
+    const QSize desk = fWindScrnDesk();
+    if (desk.isEmpty())
+        return;
+    objWind.fTake(objWind.widt, desk.height());
     setFixedSize(objWind.widt, objWind.heig);
     winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
     fraMenu->iY = objWind.heig - fraMenu->iH - 1;

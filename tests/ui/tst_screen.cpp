@@ -196,7 +196,7 @@ void tst_screen::follows()
         const QRect screen(QPoint(0, 0), size);
         // Bounds and the background.
         QCOMPARE(w->objWind.basW, size.width() - 2);
-        QCOMPARE(w->objWind.midH, size.height() / 2);
+        QCOMPARE(w->objWind.midW, size.width() / 2);
         QCOMPARE(w->objRowsWidt.maxi, size.width() - 2);
         QCOMPARE(w->diaSett->spiRowsDimH->maximum(), size.width() - 2);
         QCOMPARE(w->winWind->geometry(), screen);

@@ -60,7 +60,7 @@ void tst_winmain::startState()
     QCOMPARE(w->objWind.widt, 1920);
     QCOMPARE(w->objWind.heig, 1080);
     QCOMPARE(w->objWind.basW, 1918);
-    QCOMPARE(w->objWind.midH, 540);
+    QCOMPARE(w->objWind.midW, 960);
     QCOMPARE(w->objRowsWidt.mini, 100);
     QCOMPARE(w->objRowsWidt.maxi, 1918);
     QCOMPARE(w->objRowsWidt.valu, 1918);
@@ -290,8 +290,6 @@ void tst_winmain::settingsWindowShell()
         QCOMPARE(sett->tabSett->widget(i), pages[i]);
         QCOMPARE(pages[i]->styleSheet(), QString("border:none;background-color:#151515;"));
     }
-    QCOMPARE(w->gSettWidt, 690);
-    QCOMPARE(w->gSettHeig, 310);
 }
 
 void tst_winmain::pointerHidesOverThePicture()
