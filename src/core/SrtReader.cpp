@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SrtReader.h"
 
-#include "TextLines.h"
 #include "TimeCode.h"
-#include "TitleFile.h"
 #include "TitleLine.h"
-#include "WidestLines.h"
-
-#include <QFile>
-#include <QIODevice>
 
 #include <limits>
 
@@ -64,7 +58,7 @@ class SrtRun
 public:
     SrtRun(const SrtReader &reader, SrtReadResult &result) : m_reader(reader), m_result(result) {}
 
-    void run(QStringView sText);
+    void run(TitleReadLines &lines);
 
 private:
     // Tail: an empty line where a title number was expected, after at
@@ -124,21 +118,12 @@ void SrtRun::commit()
 
 void SrtRun::recordLines(const SrtTitle &title)
 {
-    if (!m_reader.m_widest)
+    if (!m_reader.recording())
         return;
     for (int t = 0; t < SrtTitle::kMaxLines; ++t) {
         const QString &grid = title.lines[t];
-        const QString display = titleDisplayText(grid);
-        const int iGrid = m_reader.m_gridWidth ? m_reader.m_gridWidth(grid) : 0;
-        const int iLeng = m_reader.m_displayWidth ? m_reader.m_displayWidth(display) : 0;
-        const QString sProb = m_reader.m_widest->record(qMax(0, iGrid), iLeng, int(display.size()),
-                                                        title.gridRow, title.number, t + 3,
-                                                        m_reader.m_screenWidth);
-        if (!sProb.isEmpty()) {
+        if (m_reader.recordLine(grid, titleDisplayText(grid), title.gridRow, title.number, t + 3))
             m_result.warned = true;
-            if (m_reader.m_onProblem)
-                m_reader.m_onProblem(sProb);
-        }
     }
 }
 
@@ -281,21 +266,18 @@ void SrtRun::cutShort(int iStru)
     m_result.warned = true;
 }
 
-void SrtRun::run(QStringView sText)
+void SrtRun::run(TitleReadLines &lines)
 {
-    TextLines lines(sText);
-    QStringView sRaw;
+    QStringView sTrim;
     int iStru = Numb;
     int iTail = 0; // file line of the empty line that began the tail
     bool bStop = false;
-    while (lines.next(&sRaw)) {
-        ++m_rows;
-        if (m_reader.m_onProgress)
-            m_reader.m_onProgress(m_rows, m_result.totalLines);
+    while (lines.next(&sTrim)) {
+        m_rows = lines.number();
         if (iStru == Numb && !m_pend.numberText.isEmpty())
             commit();
 
-        const QString sLine = sRaw.trimmed().toString();
+        const QString sLine = sTrim.toString();
         if (iStru == Tail) {
             if (sLine.isEmpty())
                 continue;
@@ -354,8 +336,7 @@ void SrtRun::run(QStringView sText)
     } else if (!bStop) {
         m_result.lastTimeOut = m_lastOut; // the file ended in empty lines
     }
-    // Used as a divisor and a count of display lines: never 0.
-    m_result.linesPerTitle = qMax(1, m_maxLines);
+    m_result.linesPerTitle = m_maxLines;
 }
 
 QString SrtTitle::cell(int column) const
@@ -368,51 +349,8 @@ QString SrtTitle::cell(int column) const
     return t >= 0 && t < kMaxLines ? lines[t] : QString();
 }
 
-void SrtReader::setWidestLines(WidestLines *table, Measure gridWidth, Measure displayWidth,
-                               int screenWidth)
+void SrtReader::parse(TitleReadLines &lines, SrtReadResult &result)
 {
-    m_widest = table;
-    m_gridWidth = std::move(gridWidth);
-    m_displayWidth = std::move(displayWidth);
-    m_screenWidth = screenWidth;
-}
-
-SrtReadResult SrtReader::readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SrtReadResult result;
-        result.openError = file.errorString();
-        return result;
-    }
-    return read(file);
-}
-
-SrtReadResult SrtReader::read(QIODevice &device)
-{
-    if (!device.isReadable()) {
-        SrtReadResult result;
-        result.openError = device.errorString();
-        return result;
-    }
-    return readData(device.readAll());
-}
-
-// The file is taken whole: decoded once, its lines counted for the
-// progress bar, then read.
-SrtReadResult SrtReader::readData(const QByteArray &data)
-{
-    SrtReadResult result;
-    result.opened = true;
-    const TitleFile::Text decoded = TitleFile::decode(data);
-    result.encoding = decoded.encoding;
-    result.totalLines = TextLines::count(decoded.text);
-    if (m_onStart)
-        m_onStart(result.utf8(), result.totalLines);
-    if (m_widest)
-        m_widest->reset();
-
     SrtRun run(*this, result);
-    run.run(decoded.text);
-    return result;
+    run.run(lines);
 }
