@@ -249,9 +249,9 @@ void diaGridSkin::mouseMoveEvent(QMouseEvent *event)
 }
 
 // Linked, the window keeps the bar's room above and below it.
-QPoint diaGridSkin::fMoveKeep(QPoint at) const
+QPoint diaGridSkin::fMoveKeep(const QPoint &at) const
 {
-    QPoint to = fMoveClam(at, iW, iH, iPr, iPb, bLink ? kBarGap : 0);
+    QPoint to = fMoveClam(at, QSize(iW, iH), bLink ? kBarGap : 0);
     if (bLink && parMen) {
         // A linked pair is pushed back a pixel a step when the bar would leave the screen.
         if (parMen->iX <= 0)

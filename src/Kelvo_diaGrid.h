@@ -54,7 +54,7 @@ public:
     void fGridLink();
 
 protected:
-    QPoint fMoveKeep(QPoint at) const override;
+    QPoint fMoveKeep(const QPoint &at) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

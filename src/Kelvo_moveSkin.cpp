@@ -10,34 +10,43 @@ QSize fMoveDesk()
     return screen ? screen->virtualGeometry().size() : QSize(1920, 1080);
 }
 
-QPoint fMoveClam(QPoint at, int iW, int iH, int iPr, int iPb, int gap)
-{
-    int x = at.x();
-    int y = at.y();
-    if (x <= 0)
-        x = 1;
-    if (x > iPr - iW)
-        x = iPr - iW;
-    if (y <= gap)
-        y = gap + 1;
-    if (y > iPb - iH - gap)
-        y = iPb - iH - gap;
-    return {x, y};
-}
-
-moveSkin::moveSkin(QWidget *parent, const QSize &area)
-    : QFrame(parent), parWin(parent), iPr(area.width() - 1), iPb(area.height() - 1),
-      iPm(area.height() / 2)
+moveDrag::moveDrag(const QSize &area)
+    : iPr(area.width() - 1), iPb(area.height() - 1), iPm(area.height() / 2)
 {
 }
 
-void moveSkin::fMoveHold(const QPoint &global)
+void moveDrag::fMoveHold(const QPoint &global)
 {
     iCx = global.x();
     iCy = global.y();
 }
 
-QPoint moveSkin::fMoveKeep(QPoint at) const { return fMoveClam(at, iW, iH, iPr, iPb); }
+QPoint moveDrag::fMoveWant(const QPoint &from, const QPoint &global) const
+{
+    return {from.x() + (global.x() - iCx), from.y() + (global.y() - iCy)};
+}
+
+QPoint moveDrag::fMoveClam(const QPoint &at, const QSize &size, int gap) const
+{
+    int x = at.x();
+    int y = at.y();
+    if (x <= 0)
+        x = 1;
+    if (x > iPr - size.width())
+        x = iPr - size.width();
+    if (y <= gap)
+        y = gap + 1;
+    if (y > iPb - size.height() - gap)
+        y = iPb - size.height() - gap;
+    return {x, y};
+}
+
+moveSkin::moveSkin(QWidget *parent, const QSize &area)
+    : QFrame(parent), moveDrag(area), parWin(parent)
+{
+}
+
+QPoint moveSkin::fMoveKeep(const QPoint &at) const { return fMoveClam(at, QSize(iW, iH)); }
 
 void moveSkin::mousePressEvent(QMouseEvent *event)
 {
@@ -47,7 +56,7 @@ void moveSkin::mousePressEvent(QMouseEvent *event)
 void moveSkin::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    const QPoint to = fMoveKeep(QPoint(iX + global.x() - iCx, iY + global.y() - iCy));
+    const QPoint to = fMoveKeep(fMoveWant(QPoint(iX, iY), global));
     iX = to.x();
     iY = to.y();
     move(iX, iY);
