@@ -30,7 +30,6 @@ const int kTablSideH = 33;  // window height less table height
 const int kMiniWidt = 500;
 const int kBarGap = 40;     // room kept for a linked bar above or below
 
-
 QFrame *fGrip(QWidget *parent, const QString &style, const char *cursor, bool raised,
               const QRect &at)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
 #include "Kelvo_moveSkin.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
@@ -33,7 +33,7 @@ public:
 
     QLabel *labTitl;   // title line, 30 px high
     QFrame *fraSizT, *fraSizL, *fraSizR, *fraSizB; // resize grips, 5 px thick
-    // iW, iH: the size asked for (the real size keeps the bounds)
+    // iW, iH are the size asked for: the real size keeps the bounds
     bool bLink;        // the control bar travels with this window
     int nColo;         // line columns whose widths follow the window width
     int iWid3, iWid4, iWid5, iWid6;         // line column widths computed from the file

@@ -16,8 +16,6 @@
 #include <type_traits>
 
 namespace {
-QRect fDesk() { return QRect(QPoint(0, 0), fMoveDesk()); }
-
 QString fFami() { return QApplication::font().family(); }
 
 // Style sheet of the two dialog frames: background and label colour differ.
@@ -35,13 +33,13 @@ QString fStylDial(const char *back, const char *labe)
 }
 } // namespace
 
-int fCalcPosX(int iWidt) { return (fDesk().width() - iWidt) / 2; }
+int fCalcPosX(int iWidt) { return (fMoveDesk().width() - iWidt) / 2; }
 
 int fCalcPosY(int iHeig, QFrame *parMen)
 {
-    const int half = fDesk().height() / 2;
+    const int half = fMoveDesk().height() / 2;
     if (!parMen)
-        return (fDesk().height() - iHeig) / 2;
+        return (fMoveDesk().height() - iHeig) / 2;
     const QRect bar = parMen->frameGeometry();
     if (bar.top() > half)
         return bar.top() - iHeig;
