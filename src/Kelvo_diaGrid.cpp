@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,7 +16,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
@@ -31,12 +29,6 @@ const int kTablSideW = 81;  // window width less table width: the button columns
 const int kTablSideH = 33;  // window height less table height
 const int kMiniWidt = 500;
 const int kBarGap = 40;     // room kept for a linked bar above or below
-
-QRect fDesk()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-}
 
 QFrame *fGrip(QWidget *parent, const QString &style, const char *cursor, bool raised,
               const QRect &at)
@@ -56,15 +48,10 @@ QFrame *fGrip(QWidget *parent, const QString &style, const char *cursor, bool ra
 
 diaGridSkin::diaGridSkin(QWidget *parent, menuSkin *bar, const QString &title, int width,
                          int height)
-    : QFrame(parent), nColo(0), iWid3(0), iWid4(0), iWid5(0), iWid6(0), dPou3(0.0), dPou4(0.0),
-      dPou5(0.0), dPou6(0.0), parWin(parent), parMen(bar), iCx(0), iCy(0), bSizT(false),
-      bSizL(false), bSizB(false), bSizR(false),
-      sStylBord("border:none;background-color:transparent;")
+    : moveSkin(parent, fMoveDesk()), nColo(0), iWid3(0), iWid4(0), iWid5(0), iWid6(0),
+      dPou3(0.0), dPou4(0.0), dPou5(0.0), dPou6(0.0), parMen(bar), bSizT(false), bSizL(false),
+      bSizB(false), bSizR(false), sStylBord("border:none;background-color:transparent;")
 {
-    const QRect desk = fDesk();
-    iPr = desk.width() - 1;
-    iPb = desk.height() - 1;
-    iPm = desk.height() / 2;
     bLink = true;
     iW = width;
     iH = height;
@@ -239,60 +226,44 @@ void diaGridSkin::mousePressEvent(QMouseEvent *event)
     bSizL = at.y() >= 0 && at.x() <= kGripThick;
     bSizB = at.y() >= iH - kGripThick && at.y() <= iH;
     bSizR = at.y() >= 0 && at.x() >= iW - kGripThick;
-    const QPoint global = event->globalPosition().toPoint();
-    iCx = global.x();
-    iCy = global.y();
+    moveSkin::mousePressEvent(event);
 }
 
 void diaGridSkin::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint global = event->globalPosition().toPoint();
-    if (bSizT || bSizL || bSizB || bSizR) {
-        if (bSizT)
-            fGridSizeVert(false, iCy - global.y());
-        else if (bSizL)
-            fGridSizeHori(true, global.x());
-        else if (bSizB)
-            fGridSizeVert(true, iCy - global.y());
-        else
-            fGridSizeHori(false, global.x());
-        iCx = global.x();
-        iCy = global.y();
+    if (!(bSizT || bSizL || bSizB || bSizR)) {
+        moveSkin::mouseMoveEvent(event);
         return;
     }
+    const QPoint global = event->globalPosition().toPoint();
+    if (bSizT)
+        fGridSizeVert(false, iCy - global.y());
+    else if (bSizL)
+        fGridSizeHori(true, global.x());
+    else if (bSizB)
+        fGridSizeVert(true, iCy - global.y());
+    else
+        fGridSizeHori(false, global.x());
+    fMoveHold(global);
+}
 
-    int x = iX + (global.x() - iCx);
-    if (x <= 0)
-        x = 1;
-    if (x > iPr - iW)
-        x = iPr - iW;
+// Linked, the window keeps the bar's room above and below it.
+QPoint diaGridSkin::fMoveKeep(const QPoint &at) const
+{
+    QPoint to = fMoveClam(at, QSize(iW, iH), bLink ? kBarGap : 0);
     if (bLink && parMen) {
         // A linked pair is pushed back a pixel a step when the bar would leave the screen.
         if (parMen->iX <= 0)
-            x = iX + 1;
+            to.setX(iX + 1);
         else if (parMen->iX > iPr - parMen->iW)
-            x = iX - 1;
+            to.setX(iX - 1);
     }
-    int y = iY + (global.y() - iCy);
-    if (y <= 0)
-        y = 1;
-    if (bLink && y <= kBarGap)
-        y = kBarGap + 1;
-    if (y > iPb - iH)
-        y = iPb - iH;
-    if (bLink && y > iPb - iH - kBarGap)
-        y = iPb - iH - kBarGap;
-    iX = x;
-    iY = y;
-    move(iX, iY);
-    iCx = global.x();
-    iCy = global.y();
-    emit sMoved();
+    return to;
 }
 
 void diaGridSkin::moveEvent(QMoveEvent *event)
 {
-    QFrame::moveEvent(event);
+    moveSkin::moveEvent(event);
     iX = frameGeometry().x();
     iY = frameGeometry().y();
     if (bLink)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Kelvo_moveSkin.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QHash>
@@ -22,8 +24,8 @@ class menuSkin;
 // The grid window: a skinned frame on the background that holds the title
 // table, its title line and eight command buttons. Dragged by its surface,
 // resized from any edge, and optionally linked to the control bar, which then
-// travels with it on the window's outer side.
-class diaGridSkin : public QFrame
+// travels with it on the window's outer side. Its area is the whole desktop.
+class diaGridSkin : public moveSkin
 {
     Q_OBJECT
 public:
@@ -31,16 +33,12 @@ public:
 
     QLabel *labTitl;   // title line, 30 px high
     QFrame *fraSizT, *fraSizL, *fraSizR, *fraSizB; // resize grips, 5 px thick
-    int iX, iY, iW, iH; // position and the size asked for (the real size keeps the bounds)
+    // iW, iH are the size asked for: the real size keeps the bounds
     bool bLink;        // the control bar travels with this window
     int nColo;         // line columns whose widths follow the window width
     int iWid3, iWid4, iWid5, iWid6;         // line column widths computed from the file
     double dPou3, dPou4, dPou5, dPou6;      // their shares of the table width
-    QWidget *parWin;   // the background
     menuSkin *parMen;  // the control bar
-    int iCx, iCy;      // global mouse position at the last press or move
-    int iPr, iPb;      // screen width - 1, screen height - 1
-    int iPm;           // screen height / 2
     bool bSizT, bSizL, bSizB, bSizR; // the last press was on that edge
     QString sStylBord; // style of the grips
 
@@ -55,10 +53,8 @@ public:
     void fMenuMove();
     void fGridLink();
 
-signals:
-    void sMoved();
-
 protected:
+    QPoint fMoveKeep(const QPoint &at) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

@@ -5,12 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -18,12 +16,6 @@
 #include <type_traits>
 
 namespace {
-QRect fDesk()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-}
-
 QString fFami() { return QApplication::font().family(); }
 
 // Style sheet of the two dialog frames: background and label colour differ.
@@ -41,13 +33,13 @@ QString fStylDial(const char *back, const char *labe)
 }
 } // namespace
 
-int fCalcPosX(int iWidt) { return (fDesk().width() - iWidt) / 2; }
+int fCalcPosX(int iWidt) { return (fMoveDesk().width() - iWidt) / 2; }
 
 int fCalcPosY(int iHeig, QFrame *parMen)
 {
-    const int half = fDesk().height() / 2;
+    const int half = fMoveDesk().height() / 2;
     if (!parMen)
-        return (fDesk().height() - iHeig) / 2;
+        return (fMoveDesk().height() - iHeig) / 2;
     const QRect bar = parMen->frameGeometry();
     if (bar.top() > half)
         return bar.top() - iHeig;
@@ -96,14 +88,10 @@ QToolButton *fSkinClos(QWidget *w, int width)
 template <class Base>
 skinFrame<Base>::skinFrame(QWidget *parent, QFrame *menu)
     : Base(parent, std::is_base_of_v<QDialog, Base> ? kSkinWindowFlags : Qt::WindowFlags()),
-      parWin(parent), parMen(menu)
+      moveDrag(fMoveDesk()), parWin(parent), parMen(menu)
 {
     if constexpr (std::is_base_of_v<QDialog, Base>)
         this->setModal(true);
-    const QRect desk = fDesk();
-    iPr = desk.width() - 1;
-    iPb = desk.height() - 1;
-    iPm = desk.height() / 2;
 }
 
 template <class Base>
@@ -138,26 +126,12 @@ template <class Base> void skinFrame<Base>::fRePosi()
 
 template <class Base> QPoint skinFrame<Base>::fSkinDrag(const QPoint &global) const
 {
-    const int iW = this->frameGeometry().width();
-    const int iH = this->frameGeometry().height();
-    int x = this->x() + (global.x() - iCx);
-    int y = this->y() + (global.y() - iCy);
-    if (x <= 0)
-        x = 1;
-    if (x > iPr - iW)
-        x = iPr - iW;
-    if (y <= 0)
-        y = 1;
-    if (y > iPb - iH)
-        y = iPb - iH;
-    return {x, y};
+    return fMoveClam(fMoveWant(this->pos(), global), this->frameGeometry().size());
 }
 
 template <class Base> void skinFrame<Base>::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint global = event->globalPosition().toPoint();
-    iCx = global.x();
-    iCy = global.y();
+    fMoveHold(event->globalPosition().toPoint());
     this->raise();
     this->setFocus();
 }
@@ -169,8 +143,7 @@ template <class Base> void skinFrame<Base>::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPoint global = event->globalPosition().toPoint();
     this->move(fSkinDrag(global));
-    iCx = global.x();
-    iCy = global.y();
+    fMoveHold(global);
     iMove = 0;
 }
 
@@ -336,9 +309,7 @@ void diaSizeSkin::mousePressEvent(QMouseEvent *event)
     const int y = event->position().toPoint().y();
     bSizT = y >= 0 && y <= 5;
     bSizB = y >= iH - 5 && y <= iH;
-    const QPoint global = event->globalPosition().toPoint();
-    iCx = global.x();
-    iCy = global.y();
+    fMoveHold(event->globalPosition().toPoint());
 }
 
 void diaSizeSkin::mouseMoveEvent(QMouseEvent *event)
@@ -354,8 +325,7 @@ void diaSizeSkin::mouseMoveEvent(QMouseEvent *event)
         iY = to.y();
         move(to);
     }
-    iCx = global.x();
-    iCy = global.y();
+    fMoveHold(global);
 }
 
 diaInfoSkin::diaInfoSkin(QWidget *parent, QFrame *menu, const QString &title, int width,

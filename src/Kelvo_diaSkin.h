@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Kelvo_moveSkin.h"
+
 #include <QDialog>
 #include <QFrame>
 
@@ -25,17 +27,16 @@ QToolButton *fSkinClos(QWidget *w, int width);
 
 // What every skinned window shares, over the widget it is built on: a frame
 // on the background, or (QDialog) a modal frameless window of its own. A
-// press and every second mouse move drag it, Escape closes it, every other
-// key goes on to parWin. The concrete classes add sClosed() and the fGridClos()
-// slot that emits it: the toolkit's meta objects cannot be templates.
-template <class Base> class skinFrame : public Base
+// press and every second mouse move drag it within the desktop, Escape closes
+// it, every other key goes on to parWin. The concrete classes add sClosed()
+// and the fGridClos() slot that emits it: the toolkit's meta objects cannot be
+// templates.
+template <class Base> class skinFrame : public Base, public moveDrag
 {
 public:
     QLabel *labTitl = nullptr; // title line
     QWidget *parWin;           // background the window lies on; receives passed-on keys
     QFrame *parMen;            // control bar it is placed by
-    int iCx = 0, iCy = 0;      // global mouse position at the last press or move
-    int iPr, iPb, iPm;         // desktop width - 1, height - 1, height / 2
 
     virtual void fGridClos() = 0; // emits sClosed(), then closes
     virtual void fRePosi();       // back beside the control bar

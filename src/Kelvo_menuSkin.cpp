@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 
 menuSkin::menuSkin(QWidget *parent, int width, int height, int left, int top)
-    : QFrame(parent), iX(left), iY(top), iW(width), iH(height), bLink(false), parWin(parent),
-      iCx(0), iCy(0)
+    : moveSkin(parent, parent->size())
 {
-    iPr = parent->width() - 1;
-    iPb = parent->height() - 1;
-    iPm = parent->height() / 2;
+    iX = left;
+    iY = top;
+    iW = width;
+    iH = height;
     if (iX == -1)
         iX = (parent->width() - width) / 2;
     if (iY == -1)
@@ -29,28 +29,15 @@ menuSkin::menuSkin(QWidget *parent, int width, int height, int left, int top)
 
 void menuSkin::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint global = event->globalPosition().toPoint();
-    iCx = global.x();
-    iCy = global.y();
+    moveSkin::mousePressEvent(event);
     raise();
     setFocus();
 }
 
 void menuSkin::mouseMoveEvent(QMouseEvent *event)
 {
-    if (bLink)
-        return;
-    const QPoint global = event->globalPosition().toPoint();
-    int x = iX + (global.x() - iCx);
-    int y = iY + (global.y() - iCy);
-    x = qMin(qMax(x, 1), iPr - iW);
-    y = qMin(qMax(y, 1), iPb - iH);
-    iX = x;
-    iY = y;
-    move(iX, iY);
-    iCx = global.x();
-    iCy = global.y();
-    emit sMoved();
+    if (!bLink)
+        moveSkin::mouseMoveEvent(event);
 }
 
 void menuSkin::keyPressEvent(QKeyEvent *event) { fKeyPass(parWin, event); }

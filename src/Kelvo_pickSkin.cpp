@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kelvo_pickSkin.h"
 
-#include "Kelvo_diaButt.h"
-#include "Kelvo_diaSkin.h"
 #include "Kelvo_messSkin.h"
 
 #include <QAbstractSpinBox>
@@ -14,7 +12,6 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,20 +21,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
-#include <QToolButton>
 #include <QTreeView>
 
 namespace {
 const char *const kConfirm = "Confirm";
 const char *const kCancel = "Cancel";
-
-QRect fDesk()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-}
 
 QString fFami() { return QApplication::font().family(); }
 
@@ -195,24 +184,9 @@ QString fStylEdit()
 
 pickSkin::pickSkin(QWidget *parent, QFrame *bar, const QString &title, int width, int height,
                    const QString &sStyl)
-    : QFrame(parent), labTitl(nullptr), parWin(parent), parMen(bar), iCx(0), iCy(0)
+    : skinFrame(parent, bar)
 {
-    const QRect desk = fDesk();
-    iPr = desk.width() - 1;
-    iPb = desk.height() - 1;
-    iPm = desk.height() / 2;
-    const int left = fCalcPosX(width);
-    const int top = fCalcPosY(height, bar);
-
-    setStyleSheet(sStyl);
-    setMinimumSize(width, height);
-    setMaximumSize(width, height);
-    setContentsMargins(0, 0, 0, 0);
-    setCursor(Qt::ArrowCursor);
-    setGeometry(left, top, width, height);
-
-    labTitl = fSkinTitl(this, title, fStylTitl(), width);
-    connect(fSkinClos(this, width), &QToolButton::clicked, this, &pickSkin::fGridClos);
+    fSkinBuild(sStyl, title, fStylTitl(), width, height, -1, -1, true, true);
 }
 
 void pickSkin::fDialEmbe(QDialog *dial)
@@ -256,47 +230,15 @@ void pickSkin::fGridClos()
         emit sClosed();
 }
 
-void pickSkin::fPickDrag(QMouseEvent *event, int &iM)
+void pickSkin::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::NoButton)
-        return;
-    ++iM;
-    if (iM % 2 == 1)
-        return;
-    const QPoint global = event->globalPosition().toPoint();
-    int x = this->x() + (global.x() - iCx);
-    int y = this->y() + (global.y() - iCy);
-    if (x <= 0)
-        x = 1;
-    if (x > iPr - frameGeometry().width())
-        x = iPr - frameGeometry().width();
-    if (y <= 0)
-        y = 1;
-    if (y > iPb - frameGeometry().height())
-        y = iPb - frameGeometry().height();
-    move(x, y);
-    iCx = global.x();
-    iCy = global.y();
-    iM = 0;
+    if (event->buttons() != Qt::NoButton)
+        skinFrame::mouseMoveEvent(event);
 }
 
-void pickSkin::mousePressEvent(QMouseEvent *event)
-{
-    const QPoint global = event->globalPosition().toPoint();
-    iCx = global.x();
-    iCy = global.y();
-    raise();
-    setFocus();
-}
-
-void pickSkin::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        fGridClos();
-        return;
-    }
-    fKeyPass(parWin, event);
-}
+// The dialog inside is used from the keyboard too: Tab reaches its buttons,
+// and the focus goes where fDialShow puts it.
+void pickSkin::showEvent(QShowEvent *event) { QFrame::showEvent(event); }
 
 // ---------------------------------------------------------------- colour
 
@@ -343,12 +285,6 @@ void diaColoSkin::fColorGet(const QColor &colour)
 
 QDialog *diaColoSkin::fDial() const { return diaColo; }
 
-void diaColoSkin::mouseMoveEvent(QMouseEvent *event)
-{
-    static int iM = 0;
-    fPickDrag(event, iM);
-}
-
 // ---------------------------------------------------------------- font
 
 diaFontSkin::diaFontSkin(QWidget *parent, QFrame *bar, const QString &title, const QFont &font)
@@ -391,12 +327,6 @@ void diaFontSkin::fFontGet(const QFont &font)
 }
 
 QDialog *diaFontSkin::fDial() const { return diaFont; }
-
-void diaFontSkin::mouseMoveEvent(QMouseEvent *event)
-{
-    static int iM = 0;
-    fPickDrag(event, iM);
-}
 
 // ---------------------------------------------------------------- file dialog
 
@@ -609,12 +539,6 @@ void diaFileSkin::fFileMiss(const QString &sPath)
 }
 
 QDialog *diaFileSkin::fDial() const { return diaFile; }
-
-void diaFileSkin::mouseMoveEvent(QMouseEvent *event)
-{
-    static int iM = 0;
-    fPickDrag(event, iM);
-}
 
 bool diaFileSkin::eventFilter(QObject *watched, QEvent *event)
 {

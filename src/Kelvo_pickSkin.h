@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Kelvo_diaSkin.h"
+
 #include <QColor>
 #include <QFileDialog>
 #include <QFont>
@@ -16,26 +18,19 @@ class QFontDialog;
 class QLabel;
 class QLineEdit;
 
-// Shared frame of the colour, font and file pickers: a dark frameless panel
-// on the background with a title line and a close button, dragged by its
-// surface (every second mouse move), placed beside the control bar. The
-// toolkit's dialog lies inside it below the title line. Every way of ending
-// a picker closes it and emits one signal: the choice, or sClosed().
-class pickSkin : public QFrame
+// Shared frame of the colour, font and file pickers: a skinned frame on the
+// background, dragged while a mouse button is held. The toolkit's dialog lies
+// inside it below the title line, and its buttons keep the focus they take.
+// Every way of ending a picker closes it and emits one signal: the choice, or
+// sClosed().
+class pickSkin : public skinFrame<QFrame>
 {
     Q_OBJECT
-public:
-    QLabel *labTitl;   // title line
-    QWidget *parWin;   // background window; parent and receiver of passed-on keys
-    QFrame *parMen;    // control bar it is placed by
-    int iCx, iCy;      // global mouse position at the last press or processed move
-    int iPr, iPb, iPm; // screen width - 1, height - 1, height / 2
-
 signals:
     void sClosed();
 
 public slots:
-    void fGridClos(); // closes without a choice
+    void fGridClos() override; // closes without a choice
 
 protected:
     pickSkin(QWidget *parent, QFrame *bar, const QString &title, int width, int height,
@@ -46,10 +41,9 @@ protected:
     // Shows dialog and frame, the focus on pFirst (the frame when none).
     void fDialShow(QDialog *dial, QWidget *pFirst);
     bool fPickEnd(); // closes dialog and frame; false when the picker has ended already
-    void fPickDrag(QMouseEvent *event, int &iM);
 
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool bEnded = false; // a choice or a close has been reported
@@ -72,7 +66,6 @@ public slots:
 
 protected:
     QDialog *fDial() const override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 // Font picker; hands back the chosen font.
@@ -92,7 +85,6 @@ public slots:
 
 protected:
     QDialog *fDial() const override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 // The file picker's dialog: the toolkit's own (non-native) form, read-only,
@@ -167,7 +159,6 @@ public slots:
 
 protected:
     QDialog *fDial() const override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

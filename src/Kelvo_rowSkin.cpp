@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kelvo_rowSkin.h"
 
-#include <QMouseEvent>
-
 #include "Kelvo_diaButt.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +16,12 @@
 #endif
 
 rowSkin::rowSkin(QWidget *parent, int width, int height)
-    : QFrame(parent), iX(1), iY(1), iW(width), iH(height), parWin(parent), iCx(0), iCy(0)
+    : moveSkin(parent, fMoveDesk())
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    iPr = desk.width() - 1;
-    iPb = desk.height() - 1;
-    iPm = desk.height() / 2;
+    iX = 1;
+    iY = 1;
+    iW = width;
+    iH = height;
     setStyleSheet("border:none;border-radius:0px;");
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(0, 0, 0, 0);
@@ -37,35 +32,6 @@ rowSkin::rowSkin(QWidget *parent, int width, int height)
 }
 
 void rowSkin::keyPressEvent(QKeyEvent *event) { fKeyPass(parWin, event); }
-
-void rowSkin::mousePressEvent(QMouseEvent *event)
-{
-    const QPoint global = event->globalPosition().toPoint();
-    iCx = global.x();
-    iCy = global.y();
-}
-
-// Kept on the desktop, taskbar included: the frame may go over it.
-void rowSkin::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPoint global = event->globalPosition().toPoint();
-    int iL = iX + (global.x() - iCx);
-    if (iL <= 0)
-        iL = 1;
-    if (iL > iPr - iW)
-        iL = iPr - iW;
-    int iT = iY + (global.y() - iCy);
-    if (iT <= 0)
-        iT = 1;
-    if (iT > iPb - iH)
-        iT = iPb - iH;
-    iX = iL;
-    iY = iT;
-    move(iX, iY);
-    iCx = global.x();
-    iCy = global.y();
-    emit sMoved();
-}
 
 rowLabe::rowLabe(QWidget *parent) : QLabel(parent)
 {

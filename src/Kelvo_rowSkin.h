@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Kelvo_moveSkin.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -12,27 +14,15 @@
 // The display frame: a borderless rectangle on the background that holds the
 // four title lines. It keeps its own place and size; every key it receives
 // goes on to the background, so the keyboard commands work while it has focus.
-class rowSkin : public QFrame
+// Its area is the whole desktop, taskbar included: it may go over the taskbar.
+class rowSkin : public moveSkin
 {
     Q_OBJECT
 public:
     rowSkin(QWidget *parent, int width, int height);
 
-    int iX, iY;      // place on the screen
-    int iW, iH;      // size
-    QWidget *parWin; // the background; receives the keys
-    int iCx, iCy;    // global mouse position during a drag
-    int iPr;         // desktop width - 1
-    int iPb;         // desktop height - 1
-    int iPm;         // desktop height / 2
-
-signals:
-    void sMoved();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 };
 
 // One display line. Keeps the document it is painted from, so a repaint
