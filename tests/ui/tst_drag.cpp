@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every frame the operator can drag, dragged past each screen edge: each
 // stops at the same place, one pixel in from the edge (a linked grid window
 // keeps the bar's room above and below it).
