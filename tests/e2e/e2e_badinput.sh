@@ -5,8 +5,13 @@
 # error, "kelvo: ..." with " / " for the box's line breaks), and that after
 # every row the program still runs and steps a good file. Run as root, the
 # program runs as nobody, so that a file without read permission is one.
+# The rows come in two parts, each its own test on its own program: PART
+# "files" for files that cannot be read as they are, "content" for what a
+# file holds and its name; both when no part is named.
+# Usage: e2e_badinput.sh KELVO_BINARY DATA_DIR [PART]
 source "$(dirname "$0")/e2e_lib.sh"
 kelvo=$1
+part=${3:-all}
 e2e_display
 
 good=$E2E_DIR/good.txt
@@ -20,7 +25,7 @@ printf 'Locked away\n' > "$bad/locked.txt"
 chmod 000 "$bad/locked.txt"
 printf 'Soon gone\n' > "$bad/gone_early.txt"
 printf 'First of two\nSecond of two\n' > "$bad/gone_late.txt"
-head -c 50000000 /dev/urandom > "$bad/random.srt"
+[ "$part" = files ] || head -c 50000000 /dev/urandom > "$bad/random.srt"
 printf 'before\0after\nsecond title\n' > "$bad/nul.txt"
 { printf 'Short first\n'; head -c 1000000 /dev/zero | tr '\0' 'w'; printf '\nShort last\n'; } > "$bad/long_line.txt"
 printf '1\n99:59:59,999 --> 99:59:59,999\nAt the end of time\n\n2\n00:00:01,000 --> 00:00:02,000\nAn hour ago\n\n' > "$bad/hours_99.srt"
@@ -101,6 +106,7 @@ row() {
     e2e_check "$what: then a good file still steps" steps_good
 }
 
+if [ "$part" != content ]; then
 m=$(said); open_typed "$bad/empty.txt"; e2e_confirm_settings; answer_all
 row "an empty text file" "" "$m"
 
@@ -133,6 +139,9 @@ rm -f "$bad/gone_late.txt"
 xdotool key Down Down
 e2e_check "a file deleted after loading: its titles still step" e2e_wait 30 lit
 row "a file deleted after loading" "" "$m"
+fi
+
+if [ "$part" != files ]; then
 
 m=$(said); open_typed "$bad/random.srt"; e2e_confirm_settings
 e2e_wait 600 green; answer_all
@@ -163,6 +172,7 @@ xdotool mousemove 960 300
 xdotool key Down
 e2e_check "a name with spaces, quotes and non-ASCII letters opens and steps" e2e_wait 30 lit
 row "a name with spaces, quotes and non-ASCII letters" "" "$m"
+fi
 
 echo "--- what the program told"
 grep '^kelvo: ' "$E2E_DIR/kelvo.log"

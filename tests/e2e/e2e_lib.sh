@@ -99,8 +99,11 @@ e2e_end() {
 }
 
 # The settings choice that comes up when a title file has been chosen: its
-# frame takes Return for its Confirm button: the choice preselected.
-e2e_confirm_settings() { sleep 0.8; xdotool key Return; sleep 0.3; }
+# frame takes Return for its Confirm button: the choice preselected. Return
+# waits for the frame (300 wide, centred, its top at y 870 on the 1920 x
+# 1080 screen); a file that gets a message box instead has it answered.
+e2e_choice_up() { local s; s=$(e2e_shot settings_choice); [ "$(e2e_pixel "$s" 960 870)/$(e2e_pixel "$s" 810 960)/$(e2e_pixel "$s" 1109 960)" = "#0055AA/#0055AA/#0055AA" ]; }
+e2e_confirm_settings() { e2e_wait 30 e2e_choice_up || true; xdotool key Return; sleep 0.3; }
 
 # The lines of the last block of a log beside a title file, its heading left
 # out; nothing when there is no log.

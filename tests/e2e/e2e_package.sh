@@ -135,15 +135,22 @@ if ! "${as_root[@]}" true 2>/dev/null; then
     e2e_end
     exit 0
 fi
+# A suite of another build tree on this machine may be installing it too:
+# one at a time, and apt-get waits for dpkg's lock rather than failing.
+if exec 8>>/tmp/kelvo-e2e-package.lock 2>/dev/null; then
+    e2e_check "no other suite installs the package meanwhile" flock -w 600 8
+fi
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
 if dpkg-query -W -f='${Status}' kelvo 2>/dev/null | grep -q 'install ok installed'; then
     echo "skip - a kelvo package is installed here already: it is left as it is"
     e2e_end
     exit 0
 fi
 removed=""
-remove() { [ -n "$removed" ] || DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y kelvo >"$E2E_DIR/remove.log" 2>&1; removed=1; }
+remove() { [ -n "$removed" ] || "${apt[@]}" remove -y kelvo >"$E2E_DIR/remove.log" 2>&1; removed=1; }
 trap 'remove; e2e_cleanup' EXIT
-e2e_check "apt-get installs it" bash -c "DEBIAN_FRONTEND=noninteractive ${as_root[*]} apt-get install -y '$deb' >'$E2E_DIR/apt.log' 2>&1 || { tail -20 '$E2E_DIR/apt.log'; false; }"
+installs() { "${apt[@]}" install -y "$deb" >"$E2E_DIR/apt.log" 2>&1 || { tail -20 "$E2E_DIR/apt.log"; false; }; }
+e2e_check "apt-get installs it" installs
 e2e_check "kelvo is on the path" test "$(command -v kelvo)" = /usr/bin/kelvo
 e2e_check "kelvo --version" test "$(kelvo --version)" = "$("$build/kelvo" --version)"
 e2e_check "man kelvo shows its page" bash -c "MANWIDTH=80 man kelvo 2>/dev/null | grep -q 'kelvo \[options\] \[FILE\]'"
