@@ -53,6 +53,30 @@ QString fEditStyl(const QString &sFami)
           "QPushButton:hover {border-color:#cccccc;}";
 }
 
+// Cell (iRows, iColu) edited from sOldx to sNewx: in the grid, the history
+// and on the display if it shows that title.
+void fEditTake(winMain &w, int iRows, int iColu, const QString &sOldx, const QString &sNewx)
+{
+    QTableWidgetItem *cell = w.griText->item(iRows, iColu);
+    if (!cell)
+        return;
+    const bool bAir = w.fGridEditAir(iRows);
+    const QString sMark = fEditCell(w.griText, iRows, 0);
+    w.gGridSave = true;
+    cell->setText(sNewx);
+    w.fRowsWidtEdit(iRows, iColu);
+    w.fGridEditMark(iRows, "E");
+    w.fGridEditMemo(iRows, iColu, sOldx, sMark);
+    w.fGridSaveIcon();
+    // The audience sees the correction at once, before the grid repaints;
+    // between two titles the display stays empty, and the next step
+    // shows the corrected title.
+    if (bAir) {
+        w.fGridRows(iRows);
+        w.fRowsTextShow();
+    }
+}
+
 // A button of the edit dialog at (x, y).
 QPushButton *fEditButt(QDialog *pDia, const char *pPict, const QString &sText, int x, int y)
 {
@@ -235,24 +259,8 @@ int winMain::fGridEditCell(int iRows, int iColu)
     ediLine = nullptr;
     butEditSave = butEditCanc = nullptr;
 
-    QTableWidgetItem *cell = griText->item(iRows, iColu);
-    if (bEdit && cell) {
-        const bool bAir = fGridEditAir(iRows);
-        const QString sMark = fEditCell(griText, iRows, 0);
-        gGridSave = true;
-        cell->setText(sNewx);
-        fRowsWidtEdit(iRows, iColu);
-        fGridEditMark(iRows, "E");
-        fGridEditMemo(iRows, iColu, sOldx, sMark);
-        fGridSaveIcon();
-        // The audience sees the correction at once, before the grid repaints;
-        // between two titles the display stays empty, and the next step
-        // shows the corrected title.
-        if (bAir) {
-            fGridRows(iRows);
-            fRowsTextShow();
-        }
-    }
+    if (bEdit)
+        fEditTake(*this, iRows, iColu, sOldx, sNewx);
     fGridFocus();
     return iMove;
 }

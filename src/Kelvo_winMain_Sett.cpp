@@ -70,6 +70,21 @@ const SettTool kRowsVert[3] = {
     {&diaSettSkin::butVertCent, "butVertCent", ":/Imag/Kelvo_vert_cent.png", 29, 7, &winMain::fRowsVertCen0},
     {&diaSettSkin::butVertBott, "butVertBott", ":/Imag/Kelvo_vert_bott.png", 51, 7, &winMain::fRowsVertBot0}};
 
+// The program's version in the corner of page pPage.
+QLabel *fSettVers(QWidget *pPage, const QString &sVers)
+{
+    auto *label = new QLabel("Version " + sVers, pPage);
+    label->setObjectName("labVers");
+    label->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
+    label->setAlignment(Qt::AlignCenter);
+    // Its right edge on the separator's; wider to the left when the text
+    // would touch the frame.
+    label->ensurePolished();
+    const int iVers = qMax(75, label->fontMetrics().horizontalAdvance(label->text()) + kVersRoom);
+    label->setGeometry(675 - iVers, 217, iVers, 25);
+    return label;
+}
+
 // The buttons of a table in pBox, in its order, each with its command.
 template <class B, std::size_t N>
 void fSettRowsButt(winMain &w, QWidget *pBox, const SettButt<B> (&pList)[N])
@@ -236,16 +251,7 @@ void winMain::fSettCreaRows()
     fSettRowsButt(*this, grpVert, kRowsVert);
 
     S->labSettLin1 = fSettLine(P, "labSettLin1");
-    S->labVers = new QLabel("Version " + gVers, P);
-    S->labVers->setObjectName("labVers");
-    S->labVers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
-    S->labVers->setAlignment(Qt::AlignCenter);
-    // Its right edge on the separator's; wider to the left when the text
-    // would touch the frame.
-    S->labVers->ensurePolished();
-    const int iVers =
-        qMax(75, S->labVers->fontMetrics().horizontalAdvance(S->labVers->text()) + kVersRoom);
-    S->labVers->setGeometry(675 - iVers, 217, iVers, 25);
+    S->labVers = fSettVers(P, gVers);
 }
 
 void winMain::fSettCreaGene()
