@@ -151,8 +151,8 @@ public:
 
     QString gHome;         // settings folder, ending in "/"
     QString gSystFontFami; // family of every interface font
-    bool gTest;            // test card shown
-    QString gVers;         // program version
+    bool gTest = false;    // test card shown
+    QString gVers = QStringLiteral(KELVO_VERSION); // program version
 
     // ------------------------------------------------------------ window (Kelvo_winMain_Wind.cpp)
     void fWindStyle();
@@ -172,9 +172,9 @@ public:
     void fWindCursInit();                 // starts watching the mouse pointer
     void fWindCursMove(QWidget *pOver);   // the pointer moved over pOver: shown again
 
-    QMainWindow *winFram;  // the fullscreen window
-    QWidget *winWind;      // the background, parent of everything on screen
-    QLabel *labLogo;       // splash logo
+    QMainWindow *winFram = nullptr; // the fullscreen window
+    QWidget *winWind = nullptr; // the background, parent of everything on screen
+    QLabel *labLogo = nullptr; // splash logo
     QString gClokStyl;     // wall clock style sheet
     QString gExplDisa;     // style of choices that cannot be made
     QString gExplStyl;     // style of small explanation labels
@@ -183,10 +183,10 @@ public:
     QString gPulsStyl;     // speed and jump read-out style
     QString gTestStyl, gTestFramStyl; // test card styles
     QString gTimeStyl;     // timer read-out style
-    bool gLogo;            // the splash logo is on show
-    QString gWindBack;     // screen colour
-    bool gWindDial;        // screen colour picker open
-    bool gExitDial;        // quit dialog open
+    bool gLogo = false;    // the splash logo is on show
+    QString gWindBack = "#000000"; // screen colour
+    bool gWindDial = false; // screen colour picker open
+    bool gExitDial = false; // quit dialog open
     QPointer<FaderWidget> faderWidget; // the splash fader, if any
 
     static constexpr int kCursIdle = 2000; // ms without a move before the pointer hides
@@ -207,8 +207,8 @@ public slots:
 
 public:
     QPointer<diaExitSkin> diaExit; // quit dialog while open
-    QRadioButton *radExitSavN, *radExitSavG, *radExitSavF;
-    QPushButton *butExitExit, *butExitCanc;
+    QRadioButton *radExitSavN = nullptr, *radExitSavG = nullptr, *radExitSavF = nullptr;
+    QPushButton *butExitExit = nullptr, *butExitCanc = nullptr;
     QPointer<diaColoSkin> diaColoWind; // screen colour picker while open
 
     // ------------------------------------------------------------ screen changes (Kelvo_winMain_WindScrn.cpp)
@@ -250,19 +250,20 @@ public slots:
     void fMenuClok();
 
 public:
-    menuSkin *fraMenu;     // the control bar
-    QPushButton *butTestMenu;
-    butToolC *butExit, *butHelp, *butFile, *butSett;
-    QLabel *labClok;       // wall clock
-    butToolC *butRoll;
-    QLabel *labTime;       // timer read-out
-    butToolC *butProjUpup, *butProjDown, *butProjPlay, *butProjDece;
-    QLabel *texPuls, *labPuls; // speed caption and read-out
-    butToolC *butProjAcce, *butProjBack;
-    QLabel *texJump, *labJump; // jump caption and read-out
-    butToolC *butProjJump;
-    int iMenuTick;         // clock ticks since start-up
-    QTimer *tmrClok;       // one-second wall clock; paces the splash
+    menuSkin *fraMenu = nullptr; // the control bar
+    QPushButton *butTestMenu = nullptr;
+    butToolC *butExit = nullptr, *butHelp = nullptr, *butFile = nullptr, *butSett = nullptr;
+    QLabel *labClok = nullptr; // wall clock
+    butToolC *butRoll = nullptr;
+    QLabel *labTime = nullptr; // timer read-out
+    butToolC *butProjUpup = nullptr, *butProjDown = nullptr, *butProjPlay = nullptr;
+    butToolC *butProjDece = nullptr;
+    QLabel *texPuls = nullptr, *labPuls = nullptr; // speed caption and read-out
+    butToolC *butProjAcce = nullptr, *butProjBack = nullptr;
+    QLabel *texJump = nullptr, *labJump = nullptr; // jump caption and read-out
+    butToolC *butProjJump = nullptr;
+    int iMenuTick = 0;     // clock ticks since start-up
+    QTimer *tmrClok = nullptr; // one-second wall clock; paces the splash
 
     // ------------------------------------------------------------ title files (Kelvo_winMain_File.cpp)
 public:
@@ -280,17 +281,17 @@ public slots:
 
 public:
     QPointer<diaFileSkin> diaFile; // file picker while open
-    bool g1rst;            // no title file chosen since start-up
+    bool g1rst = true;     // no title file chosen since start-up
     QString gFile;         // full path of the loaded title file
-    bool gFileDial;        // file picker open
-    TitleEncoding gFileEnco; // encoding the loaded title file was read in
+    bool gFileDial = false; // file picker open
+    TitleEncoding gFileEnco = TitleEncoding::Ansi; // encoding the loaded title file was read in
     QString gFileErro;     // problems of the title file, each preceded by "|"
-    bool gWarn;            // a problem was added since the reader cleared it
-    bool gWork;            // a title file is loaded
-    bool gSrtx;            // the loaded file is a SubRip file
-    int gFileMaxiChar[9], gFileMaxiColo[9], gFileMaxiGrid[9]; // widest lines
-    int gFileMaxiLeng[9], gFileMaxiLine[9], gFileMaxiRows[9];
-    int gFileMaxiColu[4];  // widest grid width per text column
+    bool gWarn = false;    // a problem was added since the reader cleared it
+    bool gWork = false;    // a title file is loaded
+    bool gSrtx = false;    // the loaded file is a SubRip file
+    int gFileMaxiChar[9] = {}, gFileMaxiColo[9] = {}, gFileMaxiGrid[9] = {}; // widest lines
+    int gFileMaxiLeng[9] = {}, gFileMaxiLine[9] = {}, gFileMaxiRows[9] = {};
+    int gFileMaxiColu[4] = {}; // widest grid width per text column
 
     // ------------------------------------------------------------ file info window (Kelvo_winMain_FileInfo.cpp)
 public:
@@ -305,9 +306,9 @@ public slots:
 public:
     QPointer<diaInfoSkin> diaInfo;  // the window while open
     QPointer<QTableWidget> griInfo; // its table
-    bool gInfoDial;        // file info window open
-    QColor gErroBack;      // background of the problem rows
-    QColor gErroColo;      // text of the problems heading
+    bool gInfoDial = false; // file info window open
+    QColor gErroBack = QColor("#ff0000"); // background of the problem rows
+    QColor gErroColo = QColor("#ffffff"); // text of the problems heading
 
     // ------------------------------------------------------------ title file on the command line (Kelvo_winMain_FileArgs.cpp)
 public:
@@ -353,9 +354,9 @@ public:
     QLabel *texRow1 = nullptr, *texRow2 = nullptr, *texRow3 = nullptr, *texRow4 = nullptr;
     QPushButton *butTestRows = nullptr;          // test card label of the display
     class QFrame *fraTestRows = nullptr;         // test card outline of the display
-    QString gOutlColo;     // outline colour fall-back
-    QString gRowsBack;     // line background colour fall-back / last chosen
-    QString gRowsColo;     // line text colour fall-back / last chosen
+    QString gOutlColo = "#ffff00"; // outline colour fall-back
+    QString gRowsBack = "#000000"; // line background colour fall-back / last chosen
+    QString gRowsColo = "#ffffff"; // line text colour fall-back / last chosen
     QFont gRowsFont;       // font of all lines
 
     // ------------------------------------------------------------ display place (Kelvo_winMain_RowsLoca.cpp)
@@ -380,7 +381,7 @@ public slots:
 
 public:
     class QToolButton *butRowsCent = nullptr;    // centre marker, 16 x 16
-    int gRowsHcen, gRowsVcen; // centre of the display frame
+    int gRowsHcen = 0, gRowsVcen = 0; // centre of the display frame
 
     // ------------------------------------------------------------ display-wide setters (Kelvo_winMain_RowsStyl.cpp)
 public:
@@ -467,11 +468,11 @@ public:
     QPointer<diaColoSkin> diaColoText; // line text colour picker while open
     QPointer<diaColoSkin> diaColoBack; // line background picker while open
     QPointer<diaColoSkin> diaColoOutl; // outline colour picker while open
-    int gShed;             // style commands act on: 0 all lines, 1 .. 4 one line
-    bool gBackDial;        // line background colour picker open
-    bool gColoDial;        // text colour picker open
-    bool gFontDial;        // font picker open
-    bool gOutlDial;        // outline colour picker open
+    int gShed = 0;         // style commands act on: 0 all lines, 1 .. 4 one line
+    bool gBackDial = false; // line background colour picker open
+    bool gColoDial = false; // text colour picker open
+    bool gFontDial = false; // font picker open
+    bool gOutlDial = false; // outline colour picker open
 
     // ------------------------------------------------------------ painting the lines (Kelvo_winMain_RowsDraw.cpp)
 public:
@@ -492,8 +493,8 @@ public:
     int gRowsShow = 1;                           // 1 display shown, else hidden
     int gRowsNext = -1;                          // grid row the next step shows, painted ahead; -1 none
     bool gRowsPrep = false;                      // painting ahead is queued
-    bool gSecoText;        // a one-line title shows on line 2
-    bool gSecoItal;        // second lines in italic
+    bool gSecoText = false; // a one-line title shows on line 2
+    bool gSecoItal = false; // second lines in italic
 
     // ------------------------------------------------------------ stepping (Kelvo_winMain_Auto.cpp)
 public:
@@ -505,11 +506,11 @@ public slots:
     void fButtPrev();
 
 public:
-    bool gManu;            // manual stepping active
-    int gRows;             // grid row of the title in play
-    bool gShow;            // the next step shows a title (else the empty one)
-    bool gShowButt;        // the last step was a next step
-    int gGridNext;         // grid row marked as the next title
+    bool gManu = false;    // manual stepping active
+    int gRows = 0;         // grid row of the title in play
+    bool gShow = false;    // the next step shows a title (else the empty one)
+    bool gShowButt = false; // the last step was a next step
+    int gGridNext = 0;     // grid row marked as the next title
 
     // ------------------------------------------------------------ timer (Kelvo_winMain_AutoTime.cpp)
 public:
@@ -537,13 +538,13 @@ public slots:
 
 public:
     PlayClock objAuto; // the play clock: position, speed and jumps; never drifts
-    int gAcce;             // timer speed offset, ms per tick (-50 .. 800)
-    bool gAuto;            // a SubRip file is played by the timer
-    bool gInit;            // the playback timer exists
-    double gJumpBase;      // one jump, seconds
-    bool gPlay;            // the playback timer runs
-    int gPuls;             // playback timer interval, ms
-    QTimer *tmrAuto;       // playback timer
+    int gAcce = 0;         // timer speed offset, ms per tick (-50 .. 800)
+    bool gAuto = false;    // a SubRip file is played by the timer
+    bool gInit = false;    // the playback timer exists
+    double gJumpBase = 0.0; // one jump, seconds
+    bool gPlay = false;    // the playback timer runs
+    int gPuls = 100;       // playback timer interval, ms
+    QTimer *tmrAuto = nullptr; // playback timer
 
     // ------------------------------------------------------------ grid (Kelvo_winMain_Grid.cpp)
 public:
@@ -574,17 +575,17 @@ public:
     butToolC *butGridEdit = nullptr, *butGridUndo = nullptr;
     butToolC *butGridGoto = nullptr, *butGridFind = nullptr;
     butToolC *butGridClea = nullptr, *butGridLink = nullptr;
-    QString gColoGray;     // grid text colour of hidden display lines
-    int gGridCols;         // text lines of the longest title (1 .. 4)
-    int gGridRowsHeig;     // grid row height, px
-    bool gGridShow;        // the grid is shown (a file is loaded)
-    int gRowsMaxi;         // index of the last grid row
-    QString gGridBack;     // grid background colour
-    QString gGridColo;     // grid text colour
-    bool gGridColoDark;    // dark grid style chosen
-    bool gGridDial;        // grid font picker open
+    QString gColoGray = "#444444"; // grid text colour of hidden display lines
+    int gGridCols = 4;     // text lines of the longest title (1 .. 4)
+    int gGridRowsHeig = 18; // grid row height, px
+    bool gGridShow = false; // the grid is shown (a file is loaded)
+    int gRowsMaxi = 0;     // index of the last grid row
+    QString gGridBack = "#222222"; // grid background colour
+    QString gGridColo = "#ffffff"; // grid text colour
+    bool gGridColoDark = true; // dark grid style chosen
+    bool gGridDial = false; // grid font picker open
     QFont gGridFont;
-    QString gGridSele;     // grid selection colour
+    QString gGridSele = "#0055aa"; // grid selection colour
 
     // ------------------------------------------------------------ grid look (Kelvo_winMain_GridLook.cpp)
     // Its state is in the grid section: gGridColoDark, gGridDial, gGridFont,
@@ -639,11 +640,11 @@ public slots:
 
 public:
     EditHistory objEdit;   // the edits of the loaded file, oldest first
-    bool gGridEdit;        // editing allowed (false while the timer runs)
-    bool gGridEditSave;    // the edit dialog was confirmed
+    bool gGridEdit = true; // editing allowed (false while the timer runs)
+    bool gGridEditSave = false; // the edit dialog was confirmed
     int gGridEditMove = 0; // confirmed by Tab (+1) or Shift+Tab (-1), else 0
-    int gGridModi;         // edits in the history (objEdit.count())
-    bool gGridSave;        // edited and not yet saved
+    int gGridModi = 0;     // edits in the history (objEdit.count())
+    bool gGridSave = false; // edited and not yet saved
     QPointer<QDialog> diaEdit;               // the edit dialog while open
     QLineEdit *ediLine = nullptr;            // its text
     QPushButton *butEditSave = nullptr, *butEditCanc = nullptr;
@@ -711,9 +712,9 @@ public slots:
     void fSettClos();
 
 public:
-    bool gSett;            // the settings window may be opened
-    bool gSettShow;        // settings window shown
-    bool gShedStat;        // statistics shown in the Advanced tab
+    bool gSett = false;    // the settings window may be opened
+    bool gSettShow = false; // settings window shown
+    bool gShedStat = false; // statistics shown in the Advanced tab
 
     // ------------------------------------------------------------ Save / Load page (Kelvo_winMain_SettSave.cpp)
     void fSettCreaSave();
@@ -763,9 +764,9 @@ public:
     SettingsContext fConfContext() const;  // what the reader and writer need of the state
     void fConfTake(const SettingsReadResult &r); // puts values read into state and widgets
 
-    int gConf;             // settings in force: 0 default, 1 general, 2 the file's own
-    bool gSettFile;        // a settings file exists for the title file
-    bool gSettGene;        // a general settings file exists
+    int gConf = 0;         // settings in force: 0 default, 1 general, 2 the file's own
+    bool gSettFile = false; // a settings file exists for the title file
+    bool gSettGene = false; // a general settings file exists
 
 public:
     // ------------------------------------------------------------ language (Kelvo_winMain_Lang.cpp)
@@ -776,7 +777,7 @@ public slots:
     void fLAll();
 
 public:
-    int gLang;             // 0 built-in English, 1 the other language file
+    int gLang = 0;         // 0 built-in English, 1 the other language file
     QStringList gLangCode, gLangText; // keys and texts of the language file
     int gLangLoad = 0;     // language whose texts gLangCode and gLangText hold
 
@@ -792,5 +793,5 @@ public slots:
 public:
     QPointer<diaHelpSkin> diaHelp; // help window while open
     QPointer<QTextEdit> texHelp;   // its read-only view of the document
-    bool gHelpDial;        // help window open
+    bool gHelpDial = false; // help window open
 };

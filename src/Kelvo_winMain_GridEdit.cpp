@@ -37,6 +37,60 @@ void fEditIcon(QAbstractButton *pButt, const char *pPict)
         pButt->setIcon(QIcon(QPixmap(pPict)));
 }
 
+// The edit dialog's sheet, in the interface font sFami.
+QString fEditStyl(const QString &sFami)
+{
+    return "QDialog {font:normal 11px " + sFami
+        + ";background-color:#33ff33;color:#000000;border:none;}"
+          "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
+          "font:11px normal courier new;}"
+          "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
+          "QPushButton {font:normal 11px "
+        + sFami
+        + ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
+          "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
+          "text-align:left;padding-left:2px;}"
+          "QPushButton:hover {border-color:#cccccc;}";
+}
+
+// Cell (iRows, iColu) edited from sOldx to sNewx: in the grid, the history
+// and on the display if it shows that title.
+void fEditTake(winMain &w, int iRows, int iColu, const QString &sOldx, const QString &sNewx)
+{
+    QTableWidgetItem *cell = w.griText->item(iRows, iColu);
+    if (!cell)
+        return;
+    const bool bAir = w.fGridEditAir(iRows);
+    const QString sMark = fEditCell(w.griText, iRows, 0);
+    w.gGridSave = true;
+    cell->setText(sNewx);
+    w.fRowsWidtEdit(iRows, iColu);
+    w.fGridEditMark(iRows, "E");
+    w.fGridEditMemo(iRows, iColu, sOldx, sMark);
+    w.fGridSaveIcon();
+    // The audience sees the correction at once, before the grid repaints;
+    // between two titles the display stays empty, and the next step
+    // shows the corrected title.
+    if (bAir) {
+        w.fGridRows(iRows);
+        w.fRowsTextShow();
+    }
+}
+
+// A button of the edit dialog at (x, y).
+QPushButton *fEditButt(QDialog *pDia, const char *pPict, const QString &sText, int x, int y)
+{
+    auto *b = new QPushButton(QIcon(pPict), sText, pDia);
+    b->setIconSize(QSize(16, 16));
+    b->resize(70, 20);
+    b->move(x, y);
+    // Return belongs to the line edit: no button takes it as well; the
+    // keys stay in the line, which takes Tab itself.
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 // The edit dialog's line. It opens with the cursor after the text and
 // nothing selected: the dialog gives it the focus as Tab would, which
 // selects the whole text, and the first word typed then took the place of
@@ -169,18 +223,7 @@ int winMain::fGridEditCell(int iRows, int iColu)
     dia->setMinimumSize(iWidt, iHeig);
     dia->setMaximumSize(iWidt, iHeig);
     dia->setGeometry(iLefx, iTopy, iWidt, iHeig);
-    dia->setStyleSheet(
-        "QDialog {font:normal 11px " + gSystFontFami
-        + ";background-color:#33ff33;color:#000000;border:none;}"
-          "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;"
-          "font:11px normal courier new;}"
-          "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
-          "QPushButton {font:normal 11px "
-        + gSystFontFami
-        + ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
-          "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
-          "text-align:left;padding-left:2px;}"
-          "QPushButton:hover {border-color:#cccccc;}");
+    dia->setStyleSheet(fEditStyl(gSystFontFami));
 
     const QString sOldx = fEditCell(griText, iRows, iColu);
     ediLine = new editLine(dia, [this](int iStep) {
@@ -197,19 +240,8 @@ int winMain::fGridEditCell(int iRows, int iColu)
     ediLine->setFocus();
     connect(ediLine, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
 
-    auto button = [&](const char *pPict, const char *pKey, int y) {
-        auto *b = new QPushButton(QIcon(pPict), fL(pKey), dia);
-        b->setIconSize(QSize(16, 16));
-        b->resize(70, 20);
-        b->move(iLineWidt + 15, y);
-        // Return belongs to the line edit: no button takes it as well; the
-        // keys stay in the line, which takes Tab itself.
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    butEditSave = button(":/Imag/Kelvo_okok.png", "butEditSave", 10);
-    butEditCanc = button(":/Imag/Kelvo_canc.png", "butEditCanc", 35);
+    butEditSave = fEditButt(dia, ":/Imag/Kelvo_okok.png", fL("butEditSave"), iLineWidt + 15, 10);
+    butEditCanc = fEditButt(dia, ":/Imag/Kelvo_canc.png", fL("butEditCanc"), iLineWidt + 15, 35);
     connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
     connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
 
@@ -227,24 +259,8 @@ int winMain::fGridEditCell(int iRows, int iColu)
     ediLine = nullptr;
     butEditSave = butEditCanc = nullptr;
 
-    QTableWidgetItem *cell = griText->item(iRows, iColu);
-    if (bEdit && cell) {
-        const bool bAir = fGridEditAir(iRows);
-        const QString sMark = fEditCell(griText, iRows, 0);
-        gGridSave = true;
-        cell->setText(sNewx);
-        fRowsWidtEdit(iRows, iColu);
-        fGridEditMark(iRows, "E");
-        fGridEditMemo(iRows, iColu, sOldx, sMark);
-        fGridSaveIcon();
-        // The audience sees the correction at once, before the grid repaints;
-        // between two titles the display stays empty, and the next step
-        // shows the corrected title.
-        if (bAir) {
-            fGridRows(iRows);
-            fRowsTextShow();
-        }
-    }
+    if (bEdit)
+        fEditTake(*this, iRows, iColu, sOldx, sNewx);
     fGridFocus();
     return iMove;
 }

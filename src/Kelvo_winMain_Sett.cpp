@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <type_traits>
+
 namespace {
 const char *const kLoadOn = "background-color:transparent;color:#ffffff;border:none;";
 const char *const kLoadOff = "background-color:transparent;color:#555555;border:none;";
@@ -28,6 +30,75 @@ const char *const kLoadOff = "background-color:transparent;color:#555555;border:
 const int kButtRoom = 4 + 2 + 2 + 2 + 2;
 // Beside the version's text: its border and a margin on each side.
 const int kVersRoom = 2 + 8;
+
+// A button of the Display page: the window's field, its name and text key,
+// icon, place in its box and command.
+template <class B>
+struct SettButt
+{
+    B *diaSettSkin::*field;
+    const char *key;
+    const char *icon;
+    int x, y;
+    void (winMain::*slot)();
+};
+using SettTool = SettButt<butToolX>;
+using SettPush = SettButt<QPushButton>;
+
+const SettTool kRowsLoca[5] = {
+    {&diaSettSkin::butLocaUpup, "butLocaUpup", ":/Imag/Kelvo_xupx.png", 29, 7, &winMain::fRowsLocU},
+    {&diaSettSkin::butLocaLeft, "butLocaLeft", ":/Imag/Kelvo_xlef.png", 9, 27, &winMain::fRowsLocL},
+    {&diaSettSkin::butLocaCent, "butLocaCent", ":/Imag/Kelvo_cent.png", 29, 27, &winMain::fRowsLocC},
+    {&diaSettSkin::butLocaRigh, "butLocaRigh", ":/Imag/Kelvo_xrig.png", 49, 27, &winMain::fRowsLocR},
+    {&diaSettSkin::butLocaDown, "butLocaDown", ":/Imag/Kelvo_xdow.png", 29, 47, &winMain::fRowsLocD}};
+const SettPush kRowsBack[1] = {
+    {&diaSettSkin::butTextBack, "butTextBack", ":/Imag/Kelvo_colo.png", 3, 3, &winMain::fRowsBack}};
+const SettPush kRowsWind[2] = {
+    {&diaSettSkin::butWindBack, "butWindBack", ":/Imag/Kelvo_colo.png", 3, 3, &winMain::fWindBackDial},
+    {&diaSettSkin::butTestCard, "butTestCard", ":/Imag/Kelvo_test.png", 3, 28, &winMain::fTestTogg}};
+const SettPush kRowsFont[2] = {
+    {&diaSettSkin::butFont, "butFont", ":/Imag/Kelvo_font.png", 3, 4, &winMain::fRowsFont},
+    {&diaSettSkin::butTextColo, "butTextColo", ":/Imag/Kelvo_colo.png", 3, 28, &winMain::fRowsColo}};
+const SettPush kRowsOutl[1] = {
+    {&diaSettSkin::butRowsOutl, "butRowsOutl", ":/Imag/Kelvo_colo.png", 3, 28, &winMain::fRowsOutl}};
+const SettTool kRowsHori[3] = {
+    {&diaSettSkin::butHoriLeft, "butHoriLeft", ":/Imag/Kelvo_hori_left.png", 7, 7, &winMain::fRowsHoriLef0},
+    {&diaSettSkin::butHoriCent, "butHoriCent", ":/Imag/Kelvo_hori_cent.png", 29, 7, &winMain::fRowsHoriCen0},
+    {&diaSettSkin::butHoriRigh, "butHoriRigh", ":/Imag/Kelvo_hori_righ.png", 51, 7, &winMain::fRowsHoriRig0}};
+const SettTool kRowsVert[3] = {
+    {&diaSettSkin::butVertTopy, "butVertTopy", ":/Imag/Kelvo_vert_topy.png", 7, 7, &winMain::fRowsVertTop0},
+    {&diaSettSkin::butVertCent, "butVertCent", ":/Imag/Kelvo_vert_cent.png", 29, 7, &winMain::fRowsVertCen0},
+    {&diaSettSkin::butVertBott, "butVertBott", ":/Imag/Kelvo_vert_bott.png", 51, 7, &winMain::fRowsVertBot0}};
+
+// The program's version in the corner of page pPage.
+QLabel *fSettVers(QWidget *pPage, const QString &sVers)
+{
+    auto *label = new QLabel("Version " + sVers, pPage);
+    label->setObjectName("labVers");
+    label->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
+    label->setAlignment(Qt::AlignCenter);
+    // Its right edge on the separator's; wider to the left when the text
+    // would touch the frame.
+    label->ensurePolished();
+    const int iVers = qMax(75, label->fontMetrics().horizontalAdvance(label->text()) + kVersRoom);
+    label->setGeometry(675 - iVers, 217, iVers, 25);
+    return label;
+}
+
+// The buttons of a table in pBox, in its order, each with its command.
+template <class B, std::size_t N>
+void fSettRowsButt(winMain &w, QWidget *pBox, const SettButt<B> (&pList)[N])
+{
+    for (const SettButt<B> &b : pList) {
+        B *button;
+        if constexpr (std::is_same_v<B, butToolX>)
+            button = w.fSettTool(pBox, b.key, b.icon, b.x, b.y);
+        else
+            button = w.fSettButt(pBox, b.key, b.icon, b.x, b.y);
+        w.diaSett->*b.field = button;
+        QObject::connect(button, &B::clicked, &w, b.slot);
+    }
+}
 
 // The shared sheet makes every push button 70 px wide inside, which cuts
 // the longer texts with their icons: as wide as the text in the button's font.
@@ -118,16 +189,7 @@ void winMain::fSettCreaRows()
 
     S->texRowsLoca = fSettLabe(P, "texRowsLoca", 105, 10);
     auto *grpLoca = new grpSkin(P, 75, 70, 105, 30);
-    S->butLocaUpup = fSettTool(grpLoca, "butLocaUpup", ":/Imag/Kelvo_xupx.png", 29, 7);
-    S->butLocaLeft = fSettTool(grpLoca, "butLocaLeft", ":/Imag/Kelvo_xlef.png", 9, 27);
-    S->butLocaCent = fSettTool(grpLoca, "butLocaCent", ":/Imag/Kelvo_cent.png", 29, 27);
-    S->butLocaRigh = fSettTool(grpLoca, "butLocaRigh", ":/Imag/Kelvo_xrig.png", 49, 27);
-    S->butLocaDown = fSettTool(grpLoca, "butLocaDown", ":/Imag/Kelvo_xdow.png", 29, 47);
-    connect(S->butLocaUpup, &QToolButton::clicked, this, &winMain::fRowsLocU);
-    connect(S->butLocaLeft, &QToolButton::clicked, this, &winMain::fRowsLocL);
-    connect(S->butLocaRigh, &QToolButton::clicked, this, &winMain::fRowsLocR);
-    connect(S->butLocaDown, &QToolButton::clicked, this, &winMain::fRowsLocD);
-    connect(S->butLocaCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
+    fSettRowsButt(*this, grpLoca, kRowsLoca);
 
     S->texRowsDime = fSettLabe(P, "texRowsDime", 205, 10);
     auto *grpDime = new grpSkin(P, 75, 70, 205, 30);
@@ -153,33 +215,25 @@ void winMain::fSettCreaRows()
 
     S->texRowsBack = fSettLabe(P, "texRowsBack", 405, 10);
     auto *grpBack = new grpSkin(P, 75, 40, 405, 30);
-    S->butTextBack = fSettButt(grpBack, "butTextBack", ":/Imag/Kelvo_colo.png", 3, 3);
-    connect(S->butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
+    fSettRowsButt(*this, grpBack, kRowsBack);
 
     S->labWindBack = fSettLabe(P, "labWindBack", 595, 10);
     // 10 px wider to the left than planned: "Test card" needs it in our font.
     auto *grpWind = new grpSkin(P, 90, 70, 585, 30);
-    S->butWindBack = fSettButt(grpWind, "butWindBack", ":/Imag/Kelvo_colo.png", 3, 3);
-    S->butTestCard = fSettButt(grpWind, "butTestCard", ":/Imag/Kelvo_test.png", 3, 28);
-    connect(S->butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
-    connect(S->butTestCard, &QPushButton::clicked, this, &winMain::fTestTogg);
+    fSettRowsButt(*this, grpWind, kRowsWind);
 
     S->texRowsText = fSettLabe(P, "texRowsText", 10, 120);
 
     S->labTextFont = fSettLabe(P, "labTextFont", 105, 120);
     auto *grpFont = new grpSkin(P, 75, 70, 105, 140);
-    S->butFont = fSettButt(grpFont, "butFont", ":/Imag/Kelvo_font.png", 3, 4);
-    S->butTextColo = fSettButt(grpFont, "butTextColo", ":/Imag/Kelvo_colo.png", 3, 28);
-    connect(S->butFont, &QPushButton::clicked, this, &winMain::fRowsFont);
-    connect(S->butTextColo, &QPushButton::clicked, this, &winMain::fRowsColo);
+    fSettRowsButt(*this, grpFont, kRowsFont);
 
     S->labRowsOutl = fSettLabe(P, "labRowsOutl", 205, 120);
     auto *grpOutl = new grpSkin(P, 75, 70, 205, 140);
     S->spiRowsOutl = new butSpin(grpOutl, 6, 7, objRowsOutl.mini, objRowsOutl.maxi, 1, 0);
     S->spiRowsOutl->setObjectName("spiRowsOutl");
-    S->butRowsOutl = fSettButt(grpOutl, "butRowsOutl", ":/Imag/Kelvo_colo.png", 3, 28);
     connect(S->spiRowsOutl, &QSpinBox::valueChanged, this, &winMain::fRowsOutlThik);
-    connect(S->butRowsOutl, &QPushButton::clicked, this, &winMain::fRowsOutl);
+    fSettRowsButt(*this, grpOutl, kRowsOutl);
 
     S->texRowsRota = fSettLabe(P, "texRowsRota", 305, 120);
     auto *grpRota = new grpSkin(P, 75, 40, 305, 140);
@@ -190,33 +244,14 @@ void winMain::fSettCreaRows()
 
     S->labTextAliH = fSettLabe(P, "labTextAliH", 405, 120, 80);
     auto *grpHori = new grpSkin(P, 75, 40, 405, 140);
-    S->butHoriLeft = fSettTool(grpHori, "butHoriLeft", ":/Imag/Kelvo_hori_left.png", 7, 7);
-    S->butHoriCent = fSettTool(grpHori, "butHoriCent", ":/Imag/Kelvo_hori_cent.png", 29, 7);
-    S->butHoriRigh = fSettTool(grpHori, "butHoriRigh", ":/Imag/Kelvo_hori_righ.png", 51, 7);
-    connect(S->butHoriLeft, &QToolButton::clicked, this, &winMain::fRowsHoriLef0);
-    connect(S->butHoriCent, &QToolButton::clicked, this, &winMain::fRowsHoriCen0);
-    connect(S->butHoriRigh, &QToolButton::clicked, this, &winMain::fRowsHoriRig0);
+    fSettRowsButt(*this, grpHori, kRowsHori);
 
     S->labTextAliV = fSettLabe(P, "labTextAliV", 505, 120, 80);
     auto *grpVert = new grpSkin(P, 75, 40, 505, 140);
-    S->butVertTopy = fSettTool(grpVert, "butVertTopy", ":/Imag/Kelvo_vert_topy.png", 7, 7);
-    S->butVertCent = fSettTool(grpVert, "butVertCent", ":/Imag/Kelvo_vert_cent.png", 29, 7);
-    S->butVertBott = fSettTool(grpVert, "butVertBott", ":/Imag/Kelvo_vert_bott.png", 51, 7);
-    connect(S->butVertTopy, &QToolButton::clicked, this, &winMain::fRowsVertTop0);
-    connect(S->butVertCent, &QToolButton::clicked, this, &winMain::fRowsVertCen0);
-    connect(S->butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
+    fSettRowsButt(*this, grpVert, kRowsVert);
 
     S->labSettLin1 = fSettLine(P, "labSettLin1");
-    S->labVers = new QLabel("Version " + gVers, P);
-    S->labVers->setObjectName("labVers");
-    S->labVers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
-    S->labVers->setAlignment(Qt::AlignCenter);
-    // Its right edge on the separator's; wider to the left when the text
-    // would touch the frame.
-    S->labVers->ensurePolished();
-    const int iVers =
-        qMax(75, S->labVers->fontMetrics().horizontalAdvance(S->labVers->text()) + kVersRoom);
-    S->labVers->setGeometry(675 - iVers, 217, iVers, 25);
+    S->labVers = fSettVers(P, gVers);
 }
 
 void winMain::fSettCreaGene()
