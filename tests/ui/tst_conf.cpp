@@ -5,6 +5,7 @@
 // the title file, writes that fail; and the log written at quit.
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidgetItem>
 
 #include <QRegularExpression>
@@ -596,15 +598,17 @@ void tst_conf::settingsUnwritable()
 void tst_conf::diagnosticKey()
 {
     Boxes boxes;
-    w->objRow2.spac = 7;
+    // Line 2's spacing set on the Advanced page.
+    QSpinBox *spa2 = w->diaSett->spiShedSpa[2];
+    spa2->setValue(7);
     w->fConfConf("test", "anything");
     QCOMPARE(boxes.texts, QStringList{"test: objRow1.spac 0, objRow2.spac 7"});
-    w->objRow2.spac = 0;
+    spa2->setValue(0);
     // One key applied alone; unknown keys are passed over.
     w->fConfConf("JumpBase", "0.9");
     w->fConfConf("jumpbase", "0.1");
     QCOMPARE(w->gJumpBase, 0.9);
-    w->gJumpBase = 0.7;
+    w->fConfConf("JumpBase", "0.7");
 }
 
 void tst_conf::everyKey_data()
