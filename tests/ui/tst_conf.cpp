@@ -10,6 +10,7 @@
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_messSkin.h"
+#include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
@@ -17,6 +18,7 @@
 #include "SettingsFile.h"
 #include "SettingsKeys.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -411,11 +413,13 @@ void tst_conf::saveGeneral()
     w->fRowsOutlThik(3);
     for (int i = 0; i < 5; ++i)
         w->fRowsLocD();
-    w->objRow2.colF = QColor("#ff8800");
+    w->diaSett->butShedFor[2]->click();
+    QVERIFY(w->diaColoText);
+    w->diaColoText->fColorGet(QColor("#ff8800"));
     w->objRow3.font = QFont("DejaVu Serif", 30);
     fFontWeigSet(w->objRow3.font, 75);
-    w->gJumpBase = 0.7;
-    w->gSecoItal = true;
+    w->diaSett->spiJumpBase->setValue(0.7);
+    w->diaSett->chkSecoItal->click();
     w->gWindBack = "#203040";
     w->fraMenu->iY = 500;
     w->fraMenu->move(w->fraMenu->iX, w->fraMenu->iY);
