@@ -420,7 +420,9 @@ void tst_conf::saveGeneral()
     fFontWeigSet(w->objRow3.font, 75);
     w->diaSett->spiJumpBase->setValue(0.7);
     w->diaSett->chkSecoItal->click();
-    w->gWindBack = "#203040";
+    w->diaSett->butWindBack->click();
+    QVERIFY(w->diaColoWind);
+    w->diaColoWind->fColorGet(QColor("#203040"));
     w->fraMenu->iY = 500;
     w->fraMenu->move(w->fraMenu->iX, w->fraMenu->iY);
 
