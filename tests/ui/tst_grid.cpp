@@ -766,8 +766,7 @@ void tst_grid::clearCommand()
     QCOMPARE(w->labTime->text(), QString("00:01:02"));
 
     // The settings window and a picker are open: the clear command closes them.
-    w->gSett = true;
-    w->fSettShow();
+    QTest::keyClick(w->winWind, Qt::Key_S, Qt::ControlModifier); // the settings key
     w->fWindBackDial();
     QVERIFY(w->gSettShow && w->gWindDial);
     bool seen = false;
