@@ -5,10 +5,12 @@
 // the title file, writes that fail; and the log written at quit.
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_font.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_messSkin.h"
+#include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
@@ -16,11 +18,13 @@
 #include "SettingsFile.h"
 #include "SettingsKeys.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidgetItem>
 
 #include <QRegularExpression>
@@ -409,12 +413,16 @@ void tst_conf::saveGeneral()
     w->fRowsOutlThik(3);
     for (int i = 0; i < 5; ++i)
         w->fRowsLocD();
-    w->objRow2.colF = QColor("#ff8800");
+    w->diaSett->butShedFor[2]->click();
+    QVERIFY(w->diaColoText);
+    w->diaColoText->fColorGet(QColor("#ff8800"));
     w->objRow3.font = QFont("DejaVu Serif", 30);
     fFontWeigSet(w->objRow3.font, 75);
-    w->gJumpBase = 0.7;
-    w->gSecoItal = true;
-    w->gWindBack = "#203040";
+    w->diaSett->spiJumpBase->setValue(0.7);
+    w->diaSett->chkSecoItal->click();
+    w->diaSett->butWindBack->click();
+    QVERIFY(w->diaColoWind);
+    w->diaColoWind->fColorGet(QColor("#203040"));
     w->fraMenu->iY = 500;
     w->fraMenu->move(w->fraMenu->iX, w->fraMenu->iY);
 
@@ -596,15 +604,17 @@ void tst_conf::settingsUnwritable()
 void tst_conf::diagnosticKey()
 {
     Boxes boxes;
-    w->objRow2.spac = 7;
+    // Line 2's spacing set on the Advanced page.
+    QSpinBox *spa2 = w->diaSett->spiShedSpa[2];
+    spa2->setValue(7);
     w->fConfConf("test", "anything");
     QCOMPARE(boxes.texts, QStringList{"test: objRow1.spac 0, objRow2.spac 7"});
-    w->objRow2.spac = 0;
+    spa2->setValue(0);
     // One key applied alone; unknown keys are passed over.
     w->fConfConf("JumpBase", "0.9");
     w->fConfConf("jumpbase", "0.1");
     QCOMPARE(w->gJumpBase, 0.9);
-    w->gJumpBase = 0.7;
+    w->fConfConf("JumpBase", "0.7");
 }
 
 void tst_conf::everyKey_data()

@@ -429,8 +429,7 @@ void tst_fileinfo::closes()
         QVERIFY(w->gPlay);
         break;
     case 3:
-        w->gSett = true;
-        w->fSettShow();
+        QTest::keyClick(w->winWind, Qt::Key_S, Qt::ControlModifier); // the settings key
         QVERIFY(w->gSettShow);
         break;
     case 4:

@@ -161,6 +161,10 @@ void tst_grid::fMouse(QWidget *target, QEvent::Type type, QPoint global)
 void tst_grid::fBarHome()
 {
     diaGridSkin *g = w->diaGrid;
+    // Linked as a pair, as the link button leaves them (at start-up the bar
+    // is not yet bound).
+    if (g->bLink && !w->fraMenu->bLink)
+        w->fGridLink();
     if (!g->bLink)
         w->fGridLink();
     w->fraMenu->iY = 1039;
@@ -186,6 +190,7 @@ void tst_grid::startState()
     QVERIFY(!g->isVisible());
     QVERIFY(!w->gGridShow);
     QVERIFY(g->bLink);
+    QVERIFY(!w->fraMenu->bLink); // bound to the window once a file is opened
     QCOMPARE(w->griText->columnCount(), 7);
     QCOMPARE(w->griText->rowCount(), 0);
     QCOMPARE(g->parentWidget(), w->winWind);
@@ -637,7 +642,8 @@ void tst_grid::linkWithBar()
             == QIcon(QPixmap(pic)).pixmap(16).toImage();
     };
     QVERIFY(iconIs(none));
-    QVERIFY(bar->bLink == false || bar->bLink == g->bLink);
+    QVERIFY(g->bLink);
+    QVERIFY(bar->bLink);
 
     w->butGridLink->click(); // unlink
     QVERIFY(!g->bLink);
@@ -760,8 +766,7 @@ void tst_grid::clearCommand()
     QCOMPARE(w->labTime->text(), QString("00:01:02"));
 
     // The settings window and a picker are open: the clear command closes them.
-    w->gSett = true;
-    w->fSettShow();
+    QTest::keyClick(w->winWind, Qt::Key_S, Qt::ControlModifier); // the settings key
     w->fWindBackDial();
     QVERIFY(w->gSettShow && w->gWindDial);
     bool seen = false;

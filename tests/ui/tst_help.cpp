@@ -296,8 +296,7 @@ void tst_help::closedBy()
         kelvotest::fAnswerModal("Confirm");
         w->fSettLoad(w->fL("msgSettBaseMess"), 0);
     } else if (how == "settings") {
-        w->gSett = true;
-        w->fSettShow();
+        QTest::keyClick(w->winWind, Qt::Key_S, Qt::ControlModifier); // the settings key
         QVERIFY(w->gSettShow);
         w->fSettShow();
     } else if (how == "clear") {

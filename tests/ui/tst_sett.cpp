@@ -55,6 +55,10 @@ private slots:
     void styleTargets();
     void alignment_data();
     void alignment();
+    void advancedBoxes_data();
+    void advancedBoxes();
+    void advancedFonts_data();
+    void advancedFonts();
     void redTextForAllLinesOnScreen();
     void allLinesReachLinesNotInUse_data();
     void allLinesReachLinesNotInUse();
@@ -275,7 +279,11 @@ void tst_sett::advancedControlsUncovered()
     for (int k = 0; k <= 4; ++k) {
         QList<QWidget *> controls{S->butShedFon[k], S->butShedFor[k], S->butShedBac[k],
                                   S->butShedOut[k], S->spiShedHei[k], S->spiShedRot[k],
-                                  S->spiShedOut[k], S->butShedHoL[k], S->butShedVeB[k]};
+                                  S->spiShedOut[k], S->butShedHoL[k], S->butShedHoC[k],
+                                  S->butShedHoR[k], S->butShedVeT[k], S->butShedVeC[k],
+                                  S->butShedVeB[k]};
+        if (k < 4)
+            controls << S->spiShedSpa[k];
         for (QWidget *c : controls) {
             QWidget *top = S->tabShed->childAt(c->geometry().center());
             while (top && top != c && top->parentWidget() != S->tabShed)
@@ -334,9 +342,15 @@ void tst_sett::styleTargets_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<QList<int>>("text");  // lines that take a text colour
     QTest::addColumn<QList<int>>("other"); // lines that take background and outline
-    QTest::newRow("all lines") << 0 << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4};
-    for (int k = 1; k <= 4; ++k)
-        QTest::newRow(qPrintable(QString("line %1").arg(k))) << k << QList<int>{k} << QList<int>{k};
+    QTest::addColumn<bool>("page"); // through the Advanced page's buttons
+    for (bool page : {false, true}) {
+        const QString via = page ? ", Advanced page" : "";
+        QTest::newRow(qPrintable("all lines" + via))
+            << 0 << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4} << page;
+        for (int k = 1; k <= 4; ++k)
+            QTest::newRow(qPrintable(QString("line %1").arg(k) + via))
+                << k << QList<int>{k} << QList<int>{k} << page;
+    }
 }
 
 void tst_sett::styleTargets()
@@ -344,6 +358,7 @@ void tst_sett::styleTargets()
     QFETCH(int, target);
     QFETCH(QList<int>, text);
     QFETCH(QList<int>, other);
+    QFETCH(bool, page);
     using Slot = void (winMain::*)();
     const Slot colo[5] = {&winMain::fRowsColo, &winMain::fRowsCol1, &winMain::fRowsCol2,
                           &winMain::fRowsCol3, &winMain::fRowsCol4};
@@ -357,13 +372,20 @@ void tst_sett::styleTargets()
         w->fRowsObj(k).colO = QColor("#000000");
     }
     // Through the pickers, as the operator chooses.
-    (w->*colo[target])();
+    auto press = [&](const char *pButt, Slot pSlot) {
+        if (!page)
+            return (w->*pSlot)();
+        auto *b = w->diaSett->findChild<QPushButton *>(pButt + QString::number(target));
+        QVERIFY(b);
+        b->click();
+    };
+    press("butShedFor", colo[target]);
     QVERIFY(w->gColoDial && w->diaColoText);
     w->diaColoText->fColorGet(QColor("#ff0000"));
-    (w->*back[target])();
+    press("butShedBac", back[target]);
     QVERIFY(w->gBackDial && w->diaColoBack);
     w->diaColoBack->fColorGet(QColor("#0000ff"));
-    (w->*outl[target])();
+    press("butShedOut", outl[target]);
     QVERIFY(w->gOutlDial && w->diaColoOutl);
     w->diaColoOutl->fColorGet(QColor("#00ff00"));
     QVERIFY(!w->gColoDial && !w->gBackDial && !w->gOutlDial);
@@ -398,12 +420,21 @@ void tst_sett::alignment_data()
     QTest::newRow("top, all") << "butVertTopy" << false << 1 << QList<int>{0, 1, 2, 3, 4};
     QTest::newRow("middle, all") << "butVertCent" << false << 0 << QList<int>{0, 1, 2, 3, 4};
     QTest::newRow("bottom, all") << "butVertBott" << false << -1 << QList<int>{0, 1, 2, 3, 4};
-    QTest::newRow("left, line 2") << "butShedHoL2" << true << -1 << QList<int>{2};
-    QTest::newRow("right, line 2") << "butShedHoR2" << true << 1 << QList<int>{2};
-    QTest::newRow("top, line 2") << "butShedVeT2" << false << 1 << QList<int>{2};
-    QTest::newRow("bottom, line 2") << "butShedVeB2" << false << -1 << QList<int>{2};
-    QTest::newRow("right, all-lines column") << "butShedHoR0" << true << 1
-                                             << QList<int>{0, 1, 2, 3, 4};
+    // Every button of every column of the Advanced page.
+    const struct {
+        const char *name, *butt;
+        bool hori;
+        int value;
+    } kinds[] = {{"left", "HoL", true, -1},  {"centre", "HoC", true, 0},
+                 {"right", "HoR", true, 1},  {"top", "VeT", false, 1},
+                 {"middle", "VeC", false, 0}, {"bottom", "VeB", false, -1}};
+    for (int k = 0; k <= 4; ++k)
+        for (const auto &a : kinds) {
+            const QString where = k ? QString("line %1").arg(k) : QString("all-lines column");
+            QTest::newRow(qPrintable(QString(a.name) + ", " + where))
+                << QString("butShed%1%2").arg(a.butt).arg(k) << a.hori << a.value
+                << (k ? QList<int>{k} : QList<int>{0, 1, 2, 3, 4});
+        }
 }
 
 void tst_sett::alignment()
@@ -423,6 +454,95 @@ void tst_sett::alignment()
                  lines.contains(k) ? value : start);
     for (int k = 0; k <= 4; ++k)
         w->fRowsObj(k).hori = w->fRowsObj(k).vert = 0;
+}
+
+void tst_sett::advancedBoxes_data()
+{
+    QTest::addColumn<QString>("box"); // a box of the Advanced page
+    QTest::addColumn<int>("line");    // its column, 0 for all lines
+    QTest::addColumn<double>("step"); // what the test adds to its value
+    const struct {
+        const char *name, *box;
+        double step;
+    } kinds[] = {{"height", "Hei", 3}, {"spacing", "Spa", 4}, {"rotation", "Rot", 1.5},
+                 {"outline", "Out", 2}};
+    for (const auto &b : kinds)
+        for (int k = 0; k <= 4; ++k) {
+            if (QString(b.box) == "Spa" && k == 4)
+                continue; // the last line has no spacing below it
+            const QString where = k ? QString("line %1").arg(k) : QString("all lines");
+            QTest::newRow(qPrintable(QString(b.name) + ", " + where))
+                << QString("spiShed%1%2").arg(b.box).arg(k) << k << b.step;
+        }
+}
+
+void tst_sett::advancedBoxes()
+{
+    // One box changed alone reaches its own line (or all lines from the
+    // first column) and no other.
+    QFETCH(QString, box);
+    QFETCH(int, line);
+    QFETCH(double, step);
+    fLoad(w, fTextFile(4));
+    const QString kind = box.mid(7, 3);
+    auto field = [&](int k) -> double {
+        const objRows &R = w->fRowsObj(k);
+        return kind == "Hei" ? R.heig : kind == "Spa" ? R.spac : kind == "Rot" ? R.rota : R.outl;
+    };
+    auto *spin = w->diaSett->findChild<QAbstractSpinBox *>(box);
+    QVERIFY(spin);
+    auto set = [](QAbstractSpinBox *pBox, double dValue) {
+        if (auto *i = qobject_cast<QSpinBox *>(pBox))
+            i->setValue(qRound(dValue));
+        else
+            qobject_cast<QDoubleSpinBox *>(pBox)->setValue(dValue);
+    };
+    QList<double> before;
+    for (int k = 0; k <= 4; ++k)
+        before << field(k);
+    const double value = before[line] + step;
+    set(spin, value);
+    for (int k = 0; k <= 4; ++k) {
+        if (kind == "Spa" && k == 4)
+            continue;
+        QCOMPARE(field(k), line == 0 || k == line ? value : before[k]);
+    }
+    // Back as they were, through their boxes.
+    for (int k = 0; k <= 4; ++k)
+        if (auto *b = w->diaSett->findChild<QAbstractSpinBox *>(box.left(10) + QString::number(k)))
+            set(b, before[k]);
+}
+
+void tst_sett::advancedFonts_data()
+{
+    QTest::addColumn<int>("line"); // the column of the font button, 0 for all lines
+    for (int k = 0; k <= 4; ++k)
+        QTest::newRow(qPrintable(k ? QString("line %1").arg(k) : QString("all lines"))) << k;
+}
+
+void tst_sett::advancedFonts()
+{
+    QFETCH(int, line);
+    fLoad(w, fTextFile(4));
+    QVERIFY(!w->gFontDial);
+    QList<int> before;
+    for (int k = 0; k <= 4; ++k)
+        before << w->fRowsObj(k).font.pointSize();
+    const int size = before[line] + 5;
+    auto *b = w->diaSett->findChild<QPushButton *>(QString("butShedFon%1").arg(line));
+    QVERIFY(b);
+    b->click();
+    QVERIFY(w->gFontDial && w->diaFont);
+    w->diaFont->fFontGet(QFont(w->gSystFontFami, size));
+    QVERIFY(!w->gFontDial);
+    for (int k = 0; k <= 4; ++k)
+        QCOMPARE(w->fRowsObj(k).font.pointSize(), line == 0 || k == line ? size : before[k]);
+    // Back as they were, through the same buttons.
+    for (int k = 0; k <= 4; ++k) {
+        w->diaSett->findChild<QPushButton *>(QString("butShedFon%1").arg(k))->click();
+        QVERIFY(w->diaFont);
+        w->diaFont->fFontGet(QFont(w->gSystFontFami, before[k]));
+    }
 }
 
 void tst_sett::redTextForAllLinesOnScreen()

@@ -328,8 +328,8 @@ void tst_stepping::heldKeysActOnce()
     else if (from == "bar")
         target = w->fraMenu;
     else if (from == "settings") {
-        w->gSett = true;
-        w->fSettShow();
+        QTest::keyClick(w->winWind, Qt::Key_S, Qt::ControlModifier); // the settings key
+        QVERIFY(w->gSettShow);
         target = w->diaSett;
     } else if (from == "picker") {
         picker = new diaColoSkin(w->winWind, w->fraMenu, "Colour", "#ffffff");
