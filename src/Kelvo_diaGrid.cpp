@@ -312,7 +312,7 @@ int diaGridC::fGridMarkWidt() const
     for (const QFont &font : fonts) {
         opt.font = font;
         opt.fontMetrics = QFontMetrics(font);
-        for (const QString &sMark : {QStringLiteral("I"), QStringLiteral("E")}) {
+        for (const QString &sMark : {kMarkFlag, kMarkEdit}) {
             opt.text = sMark;
             iWidt = qMax(iWidt, style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(),
                                                           this).width());

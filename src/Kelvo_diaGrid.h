@@ -3,6 +3,8 @@
 
 #include "Kelvo_moveSkin.h"
 
+#include "LogFile.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QHash>
@@ -14,6 +16,11 @@
 #include <QTableWidget>
 
 #include <memory>
+
+// The icons of column 0 for a flagged and an edited row; the letters beside
+// them (kMarkFlag, kMarkEdit) are the log's.
+inline const QString kIconFlag = QStringLiteral(":/Imag/Kelvo_flag.png");
+inline const QString kIconEdit = QStringLiteral(":/Imag/Kelvo_edit.png");
 
 class QDialog;
 class QLabel;

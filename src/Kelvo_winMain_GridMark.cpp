@@ -9,11 +9,6 @@
 #include <QIcon>
 #include <QTableWidgetItem>
 
-namespace {
-const QString kMarkFlag = QStringLiteral("I");
-const QString kMarkEdit = QStringLiteral("E");
-} // namespace
-
 // The table knows its current row only; its owner holds the rule.
 void diaGridC::fGridMarkRows()
 {
@@ -32,7 +27,7 @@ void winMain::fGridMarkRows(int iRows)
     if (!item || item->text() == kMarkEdit)
         return;
     if (item->icon().isNull()) {
-        static const QIcon kFlag(QStringLiteral(":/Imag/Kelvo_flag.png"));
+        static const QIcon kFlag(kIconFlag);
         item->setIcon(kFlag);
         item->setText(kMarkFlag);
         return;
