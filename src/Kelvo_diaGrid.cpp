@@ -298,7 +298,7 @@ int diaGridC::fGridMarkWidt() const
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
     opt.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-    opt.icon = QIcon(QStringLiteral(":/Imag/Kelvo_flag.png"));
+    opt.icon = QIcon(kIconFlag);
     // Column 0 keeps the font it was filled with, the others take the grid
     // font: measured in both, the column is as wide after a change of font
     // as when the file is read with that font.
