@@ -96,10 +96,10 @@ public:
     // 20 at the least.
     int fGridMarkWidt() const;
 
-    // Flags (Kelvo_winMain_GridFlag.cpp): "!" asks for the current row's.
+    // Flags: "!" asks for the current row's.
     void fGridMarkRows();
 
-    // Go to and find (Kelvo_winMain_GridFind.cpp): their dialogs, built anew
+    // Go to and find: their dialogs, built anew
     // each time, and the search that F3 continues.
     void fGridGoto();
     void fGridFind();

@@ -9,15 +9,6 @@
 #include <QIcon>
 #include <QTableWidgetItem>
 
-// The table knows its current row only; its owner holds the rule.
-void diaGridC::fGridMarkRows()
-{
-    const int iRows = currentRow();
-    if (iRows <= 0 || iRows >= rowCount() - 1)
-        return;
-    emit sMarkRows(iRows);
-}
-
 void winMain::fGridMarkRows(int iRows)
 {
     // The empty rows hold no title, and an edited row keeps its edit mark.
