@@ -18,19 +18,6 @@
 #include <QTimer>
 
 namespace {
-// A family name goes into a style sheet; characters that would end the
-// name, the rule or the markup are left out.
-QString fRowsFontFami(const QString &sFami)
-{
-    QString out;
-    out.reserve(sFami.size());
-    for (const QChar c : sFami)
-        if (c != u';' && c != u'{' && c != u'}' && c != u'<' && c != u'>' && c != u'\''
-            && c != u'"')
-            out += c;
-    return out;
-}
-
 // True when the rich text has something to draw: anything but tags and blanks.
 bool fRowsTextInk(const QString &sSafe)
 {
@@ -111,33 +98,6 @@ void fRowsDocuFit(rowLabe *label, const objRows &R, int W, int H, const QString 
     }
 }
 } // namespace
-
-QString fRowsTextStyl(const QFont &font, const QColor &colF)
-{
-    const int iSize = font.pointSize() > 0 ? font.pointSize() : qMax(font.pixelSize(), 0);
-    QString s;
-    s.reserve(160);
-    s += QLatin1String("body{border:none;background-color:transparent;}p{border:none;");
-    s += QLatin1String("color:") + colF.name() + u';';
-    s += QLatin1String("font-family:'") + fRowsFontFami(font.family()) + QLatin1String("';");
-    // the point size, used as pixels
-    s += QLatin1String("font-size:") + QString::number(iSize) + QLatin1String("px;");
-    if (font.weight() > QFont::Normal)
-        s += QLatin1String("font-weight:bold;");
-    if (font.italic())
-        s += QLatin1String("font-style:italic;");
-    if (font.underline())
-        s += QLatin1String("text-decoration:underline;");
-    s += u'}';
-    return s;
-}
-
-QString fRowsTextBody(const QString &sText, int hori)
-{
-    const char *align = hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>"
-                                                                : "<p align=right>";
-    return align + fRowsTextSafe(sText) + "</p>";
-}
 
 namespace {
 // Everything a line's picture is painted from.
