@@ -348,6 +348,15 @@ public:
     void fRowsInit();
     objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
     QLabel *fRowsLabe(int iR) const;             // label of line iR (1 .. 4)
+    void fRowsClear();
+    void fRowsShow(int pShow);
+
+public slots:
+    void fRowsShowSlot();
+    void fRowsSeco(int iChck);
+    void fRowsItal(int iChck);
+
+public:
 
     class rowSkin *fraRows = nullptr;            // the display frame
     QLabel *texRow1 = nullptr, *texRow2 = nullptr, *texRow3 = nullptr, *texRow4 = nullptr;
@@ -473,29 +482,22 @@ public:
     bool gFontDial;        // font picker open
     bool gOutlDial;        // outline colour picker open
 
-    // ------------------------------------------------------------ painting the lines (Kelvo_winMain_RowsDraw.cpp)
+    // ------------------------------------------------------------ painting the lines (Kelvo_winMain_RowsText.cpp)
 public:
     void fRowsTextDraw(int iR);
     void fRowsTextForm();
     void fRowsTextPrep(int iRows); // paints ahead the lines of grid row iRows
     void fRowsTextNext(int iRows); // fRowsTextPrep once pending events are done
     void fRowsTextShow();          // the display's pictures on the screen now
-    void fRowsClear();
-    void fRowsShow(int pShow);
 
-public slots:
-    void fRowsShowSlot();
-    void fRowsSeco(int iChck);
-    void fRowsItal(int iChck);
-
-public:
+    // the state of fRowsShow and of the second-line options, in _Rows
     int gRowsShow = 1;                           // 1 display shown, else hidden
     int gRowsNext = -1;                          // grid row the next step shows, painted ahead; -1 none
     bool gRowsPrep = false;                      // painting ahead is queued
     bool gSecoText;        // a one-line title shows on line 2
     bool gSecoItal;        // second lines in italic
 
-    // ------------------------------------------------------------ stepping (Kelvo_winMain_Auto.cpp)
+    // ------------------------------------------------------------ stepping (Kelvo_winMain_Manu.cpp)
 public:
     void fManuInit();
     void fManuShowAgain();
@@ -511,7 +513,7 @@ public:
     bool gShowButt;        // the last step was a next step
     int gGridNext;         // grid row marked as the next title
 
-    // ------------------------------------------------------------ timer (Kelvo_winMain_AutoTime.cpp)
+    // ------------------------------------------------------------ timer (Kelvo_winMain_Auto.cpp)
 public:
     void fAutoInit();
     void fAutoPaus();
@@ -663,7 +665,7 @@ public:
     int gSaveDialNumb = 0;  // save pickers opened so far: the last one is the one open
     QPointer<diaFileSkin> diaSave; // the save picker while it is open
 
-    // ------------------------------------------------------------ flags (Kelvo_winMain_GridFlag.cpp)
+    // ------------------------------------------------------------ flags (Kelvo_winMain_GridMark.cpp)
 public slots:
     void fGridMarkRows(int iRows); // flags or unflags a title row; never an empty or edited row
 
@@ -728,7 +730,7 @@ public slots:
     void fSettBaseDial();
 
 public:
-    // ------------------------------------------------------------ Advanced page (Kelvo_winMain_SettShed.cpp)
+    // ------------------------------------------------------------ Advanced page (Kelvo_winMain_Shed.cpp)
     void fSettCreaShed();
 
 public slots:

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Painting the display lines, clearing and hiding the display, and the two
-// second-line options.
+// Painting the display lines.
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaButt.h"
@@ -304,45 +303,4 @@ void winMain::fRowsTextForm()
     // A style or geometry changed while the display waits: paint ahead anew.
     if (gRowsNext >= 0)
         fRowsTextNext(gRowsNext);
-}
-
-void winMain::fRowsClear()
-{
-    for (int k = 1; k <= 4; ++k)
-        fRowsObj(k).text = "";
-    fRowsTextForm();
-}
-
-void winMain::fRowsShow(int pShow)
-{
-    if (pShow == -1)
-        gRowsShow = gRowsShow == 0 ? 1 : 0;
-    else
-        gRowsShow = pShow;
-    const bool bShow = gRowsShow == 1;
-    if (fraRows)
-        fraRows->setVisible(bShow);
-    if (butRoll)
-        butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
-                                             : ":/Imag/Kelvo_roll_clos.png")));
-}
-
-void winMain::fRowsShowSlot() { fRowsShow(-1); }
-
-void winMain::fRowsSeco(int iChck)
-{
-    gSecoText = iChck != 0;
-    if (!gWork)
-        fRowsInit();
-    else if (griText && griText->currentRow() >= 0)
-        fGridRows(griText->currentRow());
-}
-
-void winMain::fRowsItal(int iChck)
-{
-    gSecoItal = iChck != 0;
-    if (!gWork)
-        fRowsInit();
-    else if (griText && griText->currentRow() >= 0)
-        fGridRows(griText->currentRow());
 }
