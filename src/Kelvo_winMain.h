@@ -102,34 +102,31 @@ struct objRows
 
 // The application: the fullscreen background and the holder of all state.
 // An operation f<Area><Verb> lives in Kelvo_winMain_<Area>.cpp, and its state
-// in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
-// in _Conf, fHelp... in _Help, fTest... in _Test and so on. Where an area has
-// more than one file, the next word picks it: fFileReadSrtx in _FileSrtx,
-// fFileLogx in _FileLogx, fFileInfo... in _FileInfo, fFileArgs... in
-// _FileArgs, fFileWrit... in _FileWrit; fRowsFram..., fRowsLoc... and fRowsStat... in _RowsLoca,
-// fRowsText..., fRowsClear and fRowsShow... in _RowsDraw, the style commands
-// and display-wide setters in _RowsStyl, the other fRows... in _Rows;
-// fAuto... in _AutoTime; fGridRows... in _GridRows, fGridEdit... in
-// _GridEdit, fGridFind... in _GridFind, fGridColo... and fGridFont... in
-// _GridLook; fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
-// fSettSave..., fSett...Dial, fSettLoad and fSettBase in _SettSave. The few
-// that do not follow their name:
+// in that file's section below: fWind... in _Wind, fFile... in _File, fAuto...
+// in _Auto, fManu... in _Manu, fShed... in _Shed and so on. Where an area has
+// more than one file, the next word picks it: fFileInfo... in _FileInfo,
+// fGridMark... in _GridMark, fRowsText... in _RowsText, fSettSave... in
+// _SettSave, fWindScrn... in _WindScrn. Four areas group by what is done:
+//   fRowsFram..., fRowsLoc..., fRowsStat...    _RowsLoca (the display's place)
+//   the style commands and display-wide setters _RowsStyl
+//   fGridColo..., fGridFont...                 _GridLook
+//   fSettCreaSave, fSett...Dial, fSettLoad, fSettBase...   _SettSave
+// The few that do not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
 //   keyPressEvent, eventFilter  _Keys
 //   setVisible                  _Wind
+//   fFileReadSrtx               _FileSrtx
 //   fFlogWrit                   _FileLogx
-//   fManu..., fButtNext/Prev    _Auto (manual stepping)
-//   fJumpBase                   _AutoTime
+//   fButtNext/Prev              _Manu
+//   fJumpBase                   _Auto
+//   fSettCreaShed               _Shed
 //   fFontDialClos, fColoDialClos, fBackDialClos, fOutlDialClos   _RowsStyl (its pickers)
-//   fGridNext, fGridChan, fGridClic, fClearGrid   _GridRows (the rows on air)
-//   fGridMarkRows               _GridFlag (flags)
+//   fGridNext, fGridChan, fGridClic, fGridRele, fClearGrid   _GridRows (the rows on air)
 //   fGridGoto                   _GridFind (go to and find)
 //   fGridUndo, fGridSaveIcon, fGridModi   _GridEdit (editing and undo)
-//   fGridSave                   _FileWrit (the edited titles saved)
+//   fGridSave, fGridSaveWait    _FileWrit (the edited titles saved)
 //   fClearAll, fClearPick       _Conf (the working state cleared for a new file)
 //   fL, fLAll                   _Lang
-// The window's second file, _WindScrn, holds fWindScrn...: the screen changing
-// while the program runs.
 class winMain : public QWidget
 {
     Q_OBJECT
