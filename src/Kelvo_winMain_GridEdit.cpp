@@ -232,7 +232,7 @@ int winMain::fGridEditCell(int iRows, int iColu)
         gGridSave = true;
         cell->setText(sNewx);
         fRowsWidtEdit(iRows, iColu);
-        fGridEditMark(iRows, kMarkEdit);
+        fGridEditMark(iRows, "E");
         fGridEditMemo(iRows, iColu, sOldx, sMark);
         fGridSaveIcon();
         // The audience sees the correction at once, before the grid repaints;
