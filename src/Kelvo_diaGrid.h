@@ -3,6 +3,8 @@
 
 #include "Kelvo_moveSkin.h"
 
+#include "LogFile.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QHash>
@@ -14,6 +16,11 @@
 #include <QTableWidget>
 
 #include <memory>
+
+// The icons of column 0 for a flagged and an edited row; the letters beside
+// them (kMarkFlag, kMarkEdit) are the log's.
+inline const QString kIconFlag = QStringLiteral(":/Imag/Kelvo_flag.png");
+inline const QString kIconEdit = QStringLiteral(":/Imag/Kelvo_edit.png");
 
 class QDialog;
 class QLabel;
@@ -89,10 +96,10 @@ public:
     // 20 at the least.
     int fGridMarkWidt() const;
 
-    // Flags (Kelvo_winMain_GridFlag.cpp): "!" asks for the current row's.
+    // Flags: "!" asks for the current row's.
     void fGridMarkRows();
 
-    // Go to and find (Kelvo_winMain_GridFind.cpp): their dialogs, built anew
+    // Go to and find: their dialogs, built anew
     // each time, and the search that F3 continues.
     void fGridGoto();
     void fGridFind();

@@ -127,6 +127,48 @@ QString fRowsTextSafe(const QString &sText)
 }
 
 namespace {
+// A family name goes into a style sheet; characters that would end the
+// name, the rule or the markup are left out.
+QString fRowsFontFami(const QString &sFami)
+{
+    QString out;
+    out.reserve(sFami.size());
+    for (const QChar c : sFami)
+        if (c != u';' && c != u'{' && c != u'}' && c != u'<' && c != u'>' && c != u'\''
+            && c != u'"')
+            out += c;
+    return out;
+}
+} // namespace
+
+QString fRowsTextStyl(const QFont &font, const QColor &colF)
+{
+    const int iSize = font.pointSize() > 0 ? font.pointSize() : qMax(font.pixelSize(), 0);
+    QString s;
+    s.reserve(160);
+    s += QLatin1String("body{border:none;background-color:transparent;}p{border:none;");
+    s += QLatin1String("color:") + colF.name() + u';';
+    s += QLatin1String("font-family:'") + fRowsFontFami(font.family()) + QLatin1String("';");
+    // the point size, used as pixels
+    s += QLatin1String("font-size:") + QString::number(iSize) + QLatin1String("px;");
+    if (font.weight() > QFont::Normal)
+        s += QLatin1String("font-weight:bold;");
+    if (font.italic())
+        s += QLatin1String("font-style:italic;");
+    if (font.underline())
+        s += QLatin1String("text-decoration:underline;");
+    s += u'}';
+    return s;
+}
+
+QString fRowsTextBody(const QString &sText, int hori)
+{
+    const char *align = hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>"
+                                                                : "<p align=right>";
+    return align + fRowsTextSafe(sText) + "</p>";
+}
+
+namespace {
 // The first pixel of row[from, to) with coverage, or to; premultiplied
 // pixels without coverage are 0 in all their bytes.
 inline int fRowsInkFrom(const quint32 *row, int from, int to)

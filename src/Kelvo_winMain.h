@@ -102,34 +102,31 @@ struct objRows
 
 // The application: the fullscreen background and the holder of all state.
 // An operation f<Area><Verb> lives in Kelvo_winMain_<Area>.cpp, and its state
-// in that file's section below: fWind... in _Wind, fFile... in _File, fConf...
-// in _Conf, fHelp... in _Help, fTest... in _Test and so on. Where an area has
-// more than one file, the next word picks it: fFileReadSrtx in _FileSrtx,
-// fFileLogx in _FileLogx, fFileInfo... in _FileInfo, fFileArgs... in
-// _FileArgs, fFileWrit... in _FileWrit; fRowsFram..., fRowsLoc... and fRowsStat... in _RowsLoca,
-// fRowsText..., fRowsClear and fRowsShow... in _RowsDraw, the style commands
-// and display-wide setters in _RowsStyl, the other fRows... in _Rows;
-// fAuto... in _AutoTime; fGridRows... in _GridRows, fGridEdit... in
-// _GridEdit, fGridFind... in _GridFind, fGridColo... and fGridFont... in
-// _GridLook; fSettCreaShed and fShed... in _SettShed, fSettCreaSave,
-// fSettSave..., fSett...Dial, fSettLoad and fSettBase in _SettSave. The few
-// that do not follow their name:
+// in that file's section below: fWind... in _Wind, fFile... in _File, fAuto...
+// in _Auto, fManu... in _Manu, fShed... in _Shed and so on. Where an area has
+// more than one file, the next word picks it: fFileInfo... in _FileInfo,
+// fGridMark... in _GridMark, fRowsText... in _RowsText, fSettSave... in
+// _SettSave, fWindScrn... in _WindScrn. Four areas group by what is done:
+//   fRowsFram..., fRowsLoc..., fRowsStat...    _RowsLoca (the display's place)
+//   the style commands and display-wide setters _RowsStyl
+//   fGridColo..., fGridFont...                 _GridLook
+//   fSettCreaSave, fSett...Dial, fSettLoad, fSettBase...   _SettSave
+// The few that do not follow their name:
 //   fApplInit                   Kelvo_winMain.cpp (screen and bounds at start-up)
 //   keyPressEvent, eventFilter  _Keys
 //   setVisible                  _Wind
+//   fFileReadSrtx               _FileSrtx
 //   fFlogWrit                   _FileLogx
-//   fManu..., fButtNext/Prev    _Auto (manual stepping)
-//   fJumpBase                   _AutoTime
+//   fButtNext/Prev              _Manu
+//   fJumpBase                   _Auto
+//   fSettCreaShed               _Shed
 //   fFontDialClos, fColoDialClos, fBackDialClos, fOutlDialClos   _RowsStyl (its pickers)
-//   fGridNext, fGridChan, fGridClic, fClearGrid   _GridRows (the rows on air)
-//   fGridMarkRows               _GridFlag (flags)
+//   fGridNext, fGridChan, fGridClic, fGridRele, fClearGrid   _GridRows (the rows on air)
 //   fGridGoto                   _GridFind (go to and find)
 //   fGridUndo, fGridSaveIcon, fGridModi   _GridEdit (editing and undo)
-//   fGridSave                   _FileWrit (the edited titles saved)
+//   fGridSave, fGridSaveWait    _FileWrit (the edited titles saved)
 //   fClearAll, fClearPick       _Conf (the working state cleared for a new file)
 //   fL, fLAll                   _Lang
-// The window's second file, _WindScrn, holds fWindScrn...: the screen changing
-// while the program runs.
 class winMain : public QWidget
 {
     Q_OBJECT
@@ -349,6 +346,15 @@ public:
     void fRowsInit();
     objRows &fRowsObj(int iR);                   // record of line iR (0 .. 4)
     QLabel *fRowsLabe(int iR) const;             // label of line iR (1 .. 4)
+    void fRowsClear();
+    void fRowsShow(int pShow);
+
+public slots:
+    void fRowsShowSlot();
+    void fRowsSeco(int iChck);
+    void fRowsItal(int iChck);
+
+public:
 
     class rowSkin *fraRows = nullptr;            // the display frame
     QLabel *texRow1 = nullptr, *texRow2 = nullptr, *texRow3 = nullptr, *texRow4 = nullptr;
@@ -474,29 +480,22 @@ public:
     bool gFontDial = false; // font picker open
     bool gOutlDial = false; // outline colour picker open
 
-    // ------------------------------------------------------------ painting the lines (Kelvo_winMain_RowsDraw.cpp)
+    // ------------------------------------------------------------ painting the lines (Kelvo_winMain_RowsText.cpp)
 public:
     void fRowsTextDraw(int iR);
     void fRowsTextForm();
     void fRowsTextPrep(int iRows); // paints ahead the lines of grid row iRows
     void fRowsTextNext(int iRows); // fRowsTextPrep once pending events are done
     void fRowsTextShow();          // the display's pictures on the screen now
-    void fRowsClear();
-    void fRowsShow(int pShow);
 
-public slots:
-    void fRowsShowSlot();
-    void fRowsSeco(int iChck);
-    void fRowsItal(int iChck);
-
-public:
+    // the state of fRowsShow and of the second-line options, in _Rows
     int gRowsShow = 1;                           // 1 display shown, else hidden
     int gRowsNext = -1;                          // grid row the next step shows, painted ahead; -1 none
     bool gRowsPrep = false;                      // painting ahead is queued
     bool gSecoText = false; // a one-line title shows on line 2
     bool gSecoItal = false; // second lines in italic
 
-    // ------------------------------------------------------------ stepping (Kelvo_winMain_Auto.cpp)
+    // ------------------------------------------------------------ stepping (Kelvo_winMain_Manu.cpp)
 public:
     void fManuInit();
     void fManuShowAgain();
@@ -512,7 +511,7 @@ public:
     bool gShowButt = false; // the last step was a next step
     int gGridNext = 0;     // grid row marked as the next title
 
-    // ------------------------------------------------------------ timer (Kelvo_winMain_AutoTime.cpp)
+    // ------------------------------------------------------------ timer (Kelvo_winMain_Auto.cpp)
 public:
     void fAutoInit();
     void fAutoPaus();
@@ -664,7 +663,7 @@ public:
     int gSaveDialNumb = 0;  // save pickers opened so far: the last one is the one open
     QPointer<diaFileSkin> diaSave; // the save picker while it is open
 
-    // ------------------------------------------------------------ flags (Kelvo_winMain_GridFlag.cpp)
+    // ------------------------------------------------------------ flags (Kelvo_winMain_GridMark.cpp)
 public slots:
     void fGridMarkRows(int iRows); // flags or unflags a title row; never an empty or edited row
 
@@ -729,7 +728,7 @@ public slots:
     void fSettBaseDial();
 
 public:
-    // ------------------------------------------------------------ Advanced page (Kelvo_winMain_SettShed.cpp)
+    // ------------------------------------------------------------ Advanced page (Kelvo_winMain_Shed.cpp)
     void fSettCreaShed();
 
 public slots:

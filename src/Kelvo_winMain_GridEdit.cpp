@@ -22,8 +22,6 @@
 #include <limits>
 
 namespace {
-const char *const kMarkEdit = ":/Imag/Kelvo_edit.png";
-const char *const kMarkFlag = ":/Imag/Kelvo_flag.png";
 
 QString fEditCell(const QTableWidget *grid, int iRows, int iColu)
 {
@@ -322,14 +320,14 @@ void winMain::fGridEditMark(int iRows, const QString &sMark)
 {
     if (!griText || iRows < 0 || iRows >= griText->rowCount())
         return;
-    if (sMark != "E" && sMark != "I") {
+    if (sMark != kMarkEdit && sMark != kMarkFlag) {
         fGridItemSetx(QString(), iRows, 0);
         return;
     }
     if (!griText->item(iRows, 0))
         fGridItemSetx(QString(), iRows, 0);
     QTableWidgetItem *item = griText->item(iRows, 0);
-    item->setIcon(QIcon(sMark == "E" ? kMarkEdit : kMarkFlag));
+    item->setIcon(QIcon(sMark == kMarkEdit ? kIconEdit : kIconFlag));
     item->setText(sMark);
 }
 

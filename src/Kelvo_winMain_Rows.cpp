@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The display frame and its four lines: records, creation, stacking, the
-// number of lines, and the heights and widths taken from the fonts.
+// number of lines, the heights and widths taken from the fonts, clearing and
+// hiding the display, and the two second-line options.
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaButt.h"
@@ -14,6 +15,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidgetItem>
@@ -387,4 +389,45 @@ void winMain::fRowsInit()
     fRowsFram();
     fRowsTextForm();
     fRowsShow(1);
+}
+
+void winMain::fRowsClear()
+{
+    for (int k = 1; k <= 4; ++k)
+        fRowsObj(k).text = "";
+    fRowsTextForm();
+}
+
+void winMain::fRowsShow(int pShow)
+{
+    if (pShow == -1)
+        gRowsShow = gRowsShow == 0 ? 1 : 0;
+    else
+        gRowsShow = pShow;
+    const bool bShow = gRowsShow == 1;
+    if (fraRows)
+        fraRows->setVisible(bShow);
+    if (butRoll)
+        butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
+                                             : ":/Imag/Kelvo_roll_clos.png")));
+}
+
+void winMain::fRowsShowSlot() { fRowsShow(-1); }
+
+void winMain::fRowsSeco(int iChck)
+{
+    gSecoText = iChck != 0;
+    if (!gWork)
+        fRowsInit();
+    else if (griText && griText->currentRow() >= 0)
+        fGridRows(griText->currentRow());
+}
+
+void winMain::fRowsItal(int iChck)
+{
+    gSecoItal = iChck != 0;
+    if (!gWork)
+        fRowsInit();
+    else if (griText && griText->currentRow() >= 0)
+        fGridRows(griText->currentRow());
 }

@@ -23,10 +23,10 @@ QStringList logLines(const QString &sProblems, const QList<LogRow> &rows,
     // the trailing empty row holds no title
     for (qsizetype r = 0; r + 1 < rows.size(); ++r) {
         const LogRow &row = rows.at(r);
-        if (row.mark == QLatin1String("I")) {
+        if (row.mark == kMarkFlag) {
             lines.append(QStringLiteral("[Flag] Row ") + row.number + QStringLiteral(" Col 1 : Text [")
                          + row.firstLine + QStringLiteral("...]"));
-        } else if (row.mark == QLatin1String("E")) {
+        } else if (row.mark == kMarkEdit) {
             for (const LogEdit &e : edits) {
                 if (e.row != r)
                     continue;

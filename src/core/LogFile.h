@@ -12,6 +12,10 @@
 // problems found when it was read, the rows flagged and the edits made. Each
 // block is added under a heading line; what earlier runs wrote stays.
 
+// The letters of a grid row's column 0: flagged, edited.
+inline const QString kMarkFlag = QStringLiteral("I");
+inline const QString kMarkEdit = QStringLiteral("E");
+
 // One grid row, as the log sees it.
 struct LogRow
 {

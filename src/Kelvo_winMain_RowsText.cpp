@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Painting the display lines, clearing and hiding the display, and the two
-// second-line options.
+// Painting the display lines.
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaButt.h"
@@ -18,19 +17,6 @@
 #include <QTimer>
 
 namespace {
-// A family name goes into a style sheet; characters that would end the
-// name, the rule or the markup are left out.
-QString fRowsFontFami(const QString &sFami)
-{
-    QString out;
-    out.reserve(sFami.size());
-    for (const QChar c : sFami)
-        if (c != u';' && c != u'{' && c != u'}' && c != u'<' && c != u'>' && c != u'\''
-            && c != u'"')
-            out += c;
-    return out;
-}
-
 // True when the rich text has something to draw: anything but tags and blanks.
 bool fRowsTextInk(const QString &sSafe)
 {
@@ -111,33 +97,6 @@ void fRowsDocuFit(rowLabe *label, const objRows &R, int W, int H, const QString 
     }
 }
 } // namespace
-
-QString fRowsTextStyl(const QFont &font, const QColor &colF)
-{
-    const int iSize = font.pointSize() > 0 ? font.pointSize() : qMax(font.pixelSize(), 0);
-    QString s;
-    s.reserve(160);
-    s += QLatin1String("body{border:none;background-color:transparent;}p{border:none;");
-    s += QLatin1String("color:") + colF.name() + u';';
-    s += QLatin1String("font-family:'") + fRowsFontFami(font.family()) + QLatin1String("';");
-    // the point size, used as pixels
-    s += QLatin1String("font-size:") + QString::number(iSize) + QLatin1String("px;");
-    if (font.weight() > QFont::Normal)
-        s += QLatin1String("font-weight:bold;");
-    if (font.italic())
-        s += QLatin1String("font-style:italic;");
-    if (font.underline())
-        s += QLatin1String("text-decoration:underline;");
-    s += u'}';
-    return s;
-}
-
-QString fRowsTextBody(const QString &sText, int hori)
-{
-    const char *align = hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>"
-                                                                : "<p align=right>";
-    return align + fRowsTextSafe(sText) + "</p>";
-}
 
 namespace {
 // Everything a line's picture is painted from.
@@ -344,45 +303,4 @@ void winMain::fRowsTextForm()
     // A style or geometry changed while the display waits: paint ahead anew.
     if (gRowsNext >= 0)
         fRowsTextNext(gRowsNext);
-}
-
-void winMain::fRowsClear()
-{
-    for (int k = 1; k <= 4; ++k)
-        fRowsObj(k).text = "";
-    fRowsTextForm();
-}
-
-void winMain::fRowsShow(int pShow)
-{
-    if (pShow == -1)
-        gRowsShow = gRowsShow == 0 ? 1 : 0;
-    else
-        gRowsShow = pShow;
-    const bool bShow = gRowsShow == 1;
-    if (fraRows)
-        fraRows->setVisible(bShow);
-    if (butRoll)
-        butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
-                                             : ":/Imag/Kelvo_roll_clos.png")));
-}
-
-void winMain::fRowsShowSlot() { fRowsShow(-1); }
-
-void winMain::fRowsSeco(int iChck)
-{
-    gSecoText = iChck != 0;
-    if (!gWork)
-        fRowsInit();
-    else if (griText && griText->currentRow() >= 0)
-        fGridRows(griText->currentRow());
-}
-
-void winMain::fRowsItal(int iChck)
-{
-    gSecoItal = iChck != 0;
-    if (!gWork)
-        fRowsInit();
-    else if (griText && griText->currentRow() >= 0)
-        fGridRows(griText->currentRow());
 }

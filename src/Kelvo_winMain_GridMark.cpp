@@ -9,20 +9,6 @@
 #include <QIcon>
 #include <QTableWidgetItem>
 
-namespace {
-const QString kMarkFlag = QStringLiteral("I");
-const QString kMarkEdit = QStringLiteral("E");
-} // namespace
-
-// The table knows its current row only; its owner holds the rule.
-void diaGridC::fGridMarkRows()
-{
-    const int iRows = currentRow();
-    if (iRows <= 0 || iRows >= rowCount() - 1)
-        return;
-    emit sMarkRows(iRows);
-}
-
 void winMain::fGridMarkRows(int iRows)
 {
     // The empty rows hold no title, and an edited row keeps its edit mark.
@@ -32,7 +18,7 @@ void winMain::fGridMarkRows(int iRows)
     if (!item || item->text() == kMarkEdit)
         return;
     if (item->icon().isNull()) {
-        static const QIcon kFlag(QStringLiteral(":/Imag/Kelvo_flag.png"));
+        static const QIcon kFlag(kIconFlag);
         item->setIcon(kFlag);
         item->setText(kMarkFlag);
         return;
