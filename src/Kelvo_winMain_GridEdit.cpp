@@ -63,7 +63,7 @@ void fEditTake(winMain &w, int iRows, int iColu, const QString &sOldx, const QSt
     w.gGridSave = true;
     cell->setText(sNewx);
     w.fRowsWidtEdit(iRows, iColu);
-    w.fGridEditMark(iRows, "E");
+    w.fGridEditMark(iRows, kMarkEdit);
     w.fGridEditMemo(iRows, iColu, sOldx, sMark);
     w.fGridSaveIcon();
     // The audience sees the correction at once, before the grid repaints;
