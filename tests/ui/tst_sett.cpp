@@ -353,6 +353,22 @@ void tst_sett::styleTargets_data()
     }
 }
 
+// A style command for line iLine (0: all lines), from the Advanced page's
+// button or by its operation; false when the page has no such button.
+static bool fStylPress(winMain *w, bool bPage, int iLine, const char *pButt,
+                       void (winMain::*pSlot)())
+{
+    if (!bPage) {
+        (w->*pSlot)();
+        return true;
+    }
+    auto *b = w->diaSett->findChild<QPushButton *>(pButt + QString::number(iLine));
+    if (!b)
+        return false;
+    b->click();
+    return true;
+}
+
 void tst_sett::styleTargets()
 {
     QFETCH(int, target);
@@ -372,20 +388,13 @@ void tst_sett::styleTargets()
         w->fRowsObj(k).colO = QColor("#000000");
     }
     // Through the pickers, as the operator chooses.
-    auto press = [&](const char *pButt, Slot pSlot) {
-        if (!page)
-            return (w->*pSlot)();
-        auto *b = w->diaSett->findChild<QPushButton *>(pButt + QString::number(target));
-        QVERIFY(b);
-        b->click();
-    };
-    press("butShedFor", colo[target]);
+    QVERIFY(fStylPress(w, page, target, "butShedFor", colo[target]));
     QVERIFY(w->gColoDial && w->diaColoText);
     w->diaColoText->fColorGet(QColor("#ff0000"));
-    press("butShedBac", back[target]);
+    QVERIFY(fStylPress(w, page, target, "butShedBac", back[target]));
     QVERIFY(w->gBackDial && w->diaColoBack);
     w->diaColoBack->fColorGet(QColor("#0000ff"));
-    press("butShedOut", outl[target]);
+    QVERIFY(fStylPress(w, page, target, "butShedOut", outl[target]));
     QVERIFY(w->gOutlDial && w->diaColoOutl);
     w->diaColoOutl->fColorGet(QColor("#00ff00"));
     QVERIFY(!w->gColoDial && !w->gBackDial && !w->gOutlDial);
