@@ -270,6 +270,7 @@ public:
                        bool bComplete); // sized, shown, handed over, problems reported
     void fFileConf();
     void fFileMaxiTake(const WidestLines &widest); // the widest-lines table of the last read
+    void fFileMaxiRows(const WidestLines &widest); // its nine entries only
 
 public slots:
     void fFileDial();

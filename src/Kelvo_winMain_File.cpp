@@ -157,6 +157,13 @@ void winMain::fFileReadDone(fileRead &run, bool bOpen, const QString &sOpenErro,
 
 void winMain::fFileMaxiTake(const WidestLines &widest)
 {
+    fFileMaxiRows(widest);
+    for (int c = WidestLines::kFirstColumn; c <= WidestLines::kLastColumn; ++c)
+        gFileMaxiColu[c - WidestLines::kFirstColumn] = widest.columnWidest(c);
+}
+
+void winMain::fFileMaxiRows(const WidestLines &widest)
+{
     for (int i = 0; i < WidestLines::kEntries; ++i) {
         gFileMaxiLeng[i] = widest.lengs()[i];
         gFileMaxiGrid[i] = widest.grids()[i];
@@ -165,6 +172,4 @@ void winMain::fFileMaxiTake(const WidestLines &widest)
         gFileMaxiColo[i] = widest.columns()[i];
         gFileMaxiLine[i] = widest.lines()[i];
     }
-    for (int c = WidestLines::kFirstColumn; c <= WidestLines::kLastColumn; ++c)
-        gFileMaxiColu[c - WidestLines::kFirstColumn] = widest.columnWidest(c);
 }

@@ -344,14 +344,7 @@ void winMain::fRowsWidtEdit(int iRows, int iColu)
                       gFileMaxiColo[i], INT_MAX);
     }
     widest.record(iGrid, iLeng, int(sShow.size()), iRows, iLine, iColu, INT_MAX);
-    for (int i = 0; i < WidestLines::kEntries; ++i) {
-        gFileMaxiLeng[i] = widest.lengs()[i];
-        gFileMaxiGrid[i] = widest.grids()[i];
-        gFileMaxiChar[i] = widest.chars()[i];
-        gFileMaxiRows[i] = widest.rows()[i];
-        gFileMaxiColo[i] = widest.columns()[i];
-        gFileMaxiLine[i] = widest.lines()[i];
-    }
+    fFileMaxiRows(widest);
     int &iColu0 = gFileMaxiColu[iColu - WidestLines::kFirstColumn];
     iColu0 = qMax(iColu0, iGrid);
 
