@@ -229,8 +229,11 @@ void winMain::setVisible(bool visible)
         return;
     }
     winFram->showFullScreen();
-    if (bAudi)
-        winAudi->showFullScreen();
+    if (bAudi) {
+        // Full screen without taking the keyboard from the operator's window.
+        winAudi->show();
+        winAudi->setWindowState(Qt::WindowFullScreen);
+    }
     winFram->raise();
     winFram->activateWindow();
 }

@@ -96,17 +96,8 @@ void winMain::fWindAudiPlac(const objScrnLays &lays)
     if (!winAudi)
         return;
     fWindAudiStyl();
-    if (!lays.two) {
-        winAudi->hide();
-        return;
-    }
-    if (winAudi->screen() != QGuiApplication::screenAt(lays.audi.center()))
-        winAudi->setScreen(QGuiApplication::screenAt(lays.audi.center()));
-    winAudi->setGeometry(lays.audi);
-    if (winFram->isVisible()) {
-        winAudi->showFullScreen();
-        winAudi->raise();
-    }
+    if (!lays.two)
+        winAudi->hide(); // fWindScrnBack covers the screen with it otherwise
 }
 
 void winMain::fWindAudiStyl()

@@ -106,6 +106,22 @@ template <class T> void fScrnEdge(T *pPart, int iW, int iH)
     pPart->iPm = iH / 2;
 }
 
+// A fullscreen window onto another area or screen: out of full screen for
+// the move (a window manager or the platform would keep it where it is),
+// then full screen again where it now stands. The audience's window never
+// takes the keyboard, so it is not activated on the way.
+void fScrnCover(QWidget *pWin, const QRect &r)
+{
+    if (pWin->geometry() == r)
+        return;
+    const bool bShown = pWin->isVisible();
+    if (pWin->isFullScreen())
+        pWin->setWindowState(Qt::WindowNoState);
+    pWin->setGeometry(r);
+    if (bShown)
+        pWin->setWindowState(Qt::WindowFullScreen);
+}
+
 // The operator's area, taskbar included: the edges of the grid window's and
 // the skinned windows' drags, and of the display's on the same background.
 QSize fScrnFull() { return fMoveDesk(); }
@@ -219,14 +235,22 @@ void winMain::fWindScrnBack()
     if (minimumSize() == maximumSize())
         setFixedSize(iW, iH); // the taskbar choice fixed the size
     setGeometry(0, 0, iW, iH);
-    winFram->setGeometry(QRect(gWindAudiOrig, QSize(iW, iH)));
+    fScrnCover(winFram, QRect(gWindAudiOrig, QSize(iW, iH)));
+    const bool bAudi = winAudi && fraRows && fraRows->parentWidget() == winAudi;
+    if (bAudi) {
+        fScrnCover(winAudi, fWindAudiLays().audi);
+        // Shown where it belongs first, so it goes full screen on that screen.
+        if (winFram->isVisible() && !winAudi->isVisible()) {
+            winAudi->show();
+            winAudi->setWindowState(Qt::WindowFullScreen);
+        }
+    }
     winWind->setGeometry(0, 0, iW, iH);
     if (labLogo)
         labLogo->move((iW - labLogo->width()) / 2, (iH - labLogo->height()) / 2);
 
     const QSize full = fScrnFull();
     if (fraRows) {
-        const bool bAudi = winAudi && fraRows->parentWidget() == winAudi;
         const QSize rows = bAudi ? winAudi->size() : full;
         fScrnEdge(fraRows, rows.width(), rows.height());
     }
