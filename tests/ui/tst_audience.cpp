@@ -315,6 +315,11 @@ void tst_audience::everyWindow()
             off = fOff(oper, audi);
             if (!oper.contains(modal->frameGeometry()))
                 off << "modal at " + fRect(modal->frameGeometry());
+            // The edit dialog keeps to its place beside the grid window's buttons.
+            const QRect grid = fGlobal(w->diaGrid);
+            if (modal == w->diaEdit && modal->x() + modal->width() != grid.right() + 1 - 79)
+                off << "edit dialog at " + fRect(modal->frameGeometry()) + " by the grid at " +
+                           fRect(grid);
             if (QAbstractButton *b = answer.isEmpty() ? nullptr : kelvotest::fModalButton(answer))
                 b->click();
             else if (auto *d = qobject_cast<QDialog *>(modal))
