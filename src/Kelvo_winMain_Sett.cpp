@@ -313,6 +313,7 @@ void winMain::fSettCreaGene()
         ";background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
         "padding-left:3px;} QComboBox:hover {border-color:#0055aa;}"
         " QComboBox::drop-down {border:none;width:14px;}"
+        " QComboBox::down-arrow {image:url(:/Imag/Kelvo_scro_down.png);}"
         " QComboBox QAbstractItemView {font:normal 11px " + gSystFontFami +
         ";background-color:#202020;color:#ffffff;border:1px solid #0055aa;"
         "selection-background-color:#0055aa;}");

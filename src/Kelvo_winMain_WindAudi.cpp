@@ -11,6 +11,7 @@
 #include "Kelvo_moveSkin.h"
 #include "Kelvo_rowSkin.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -123,14 +124,16 @@ void winMain::fWindAudiList()
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (const QScreen *s : screens) {
         const QSize size = s->geometry().size();
-        C->addItem(QString("%1  %2 x %3").arg(s->name()).arg(size.width()).arg(size.height()),
+        C->addItem(QString("%1 %2x%3").arg(s->name()).arg(size.width()).arg(size.height()),
                    s->name());
         bSeen = bSeen || s->name() == gWindScrnAudi;
     }
     // The choice stays in the list while its screen is unplugged.
     if (!bSeen)
-        C->addItem(gWindScrnAudi + "  " + fL("cmbScrnGone"), gWindScrnAudi);
+        C->addItem(gWindScrnAudi + " " + fL("cmbScrnGone"), gWindScrnAudi);
     C->setCurrentIndex(qMax(0, C->findData(gWindScrnAudi)));
+    // The list as wide as its longest entry, however narrow the box.
+    C->view()->setMinimumWidth(C->view()->sizeHintForColumn(0) + 8);
 }
 
 void winMain::fWindAudiChoo(int iItem)

@@ -174,7 +174,7 @@ void tst_audience::wholeDesktopByDefault()
     const QComboBox *C = w->diaSett->cmbScrnAudi;
     QCOMPARE(C->count(), 3);
     QCOMPARE(C->itemText(0), QString("Whole desktop"));
-    QCOMPARE(C->itemText(2), QString("projector  1280 x 720"));
+    QCOMPARE(C->itemText(2), QString("projector 1280x720"));
     QCOMPARE(C->currentIndex(), 0);
 }
 
@@ -376,7 +376,7 @@ void tst_audience::unpluggedMidTitle()
     // The choice stays, marked as missing.
     QCOMPARE(w->gWindScrnAudi, QString("projector"));
     const QComboBox *C = w->diaSett->cmbScrnAudi;
-    QCOMPARE(C->currentText(), QString("projector  (not plugged in)"));
+    QCOMPARE(C->currentText(), QString("projector (not plugged in)"));
     // Other screens coming and going say nothing more.
     QVERIFY(fScreens({{"laptop", kLaptop}, {"other", kProjector}}));
     QTRY_COMPARE(w->diaSett->cmbScrnAudi->count(), 4);
