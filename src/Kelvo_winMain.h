@@ -249,6 +249,7 @@ public:
     };
     objScrnLays fWindAudiLays() const;          // as the screens are now
     void fWindAudiPlac(const objScrnLays &lays); // background and audience window onto them
+    void fWindAudiSays(const objScrnLays &lays); // a missing audience screen said, once
     void fWindAudiStyl();                        // the audience's background as the operator's
     void fWindAudiList();                        // the settings window's list of screens
     bool fWindAudiOver(const QWidget *pOver) const; // pOver is on the audience's window

@@ -62,11 +62,6 @@ void winMain::fWindAudiPlac(const objScrnLays &lays)
 {
     gWindAudiOrig = lays.oper.topLeft();
     fMoveAreaTake(lays.oper);
-    if (lays.gone && !gWindAudiGone)
-        qWarning("kelvo: the audience screen \"%s\" is not plugged in: the display is on the "
-                 "operator's screen until it is",
-                 qPrintable(gWindScrnAudi));
-    gWindAudiGone = lays.gone;
 
     if (lays.two && !winAudi) {
         // A window of its own that never takes the keyboard from the
@@ -99,6 +94,17 @@ void winMain::fWindAudiPlac(const objScrnLays &lays)
     fWindAudiStyl();
     if (!lays.two)
         winAudi->hide(); // fWindScrnBack covers the screen with it otherwise
+}
+
+void winMain::fWindAudiSays(const objScrnLays &lays)
+{
+    // Once for every time it goes missing, however often the screens change
+    // meanwhile.
+    if (lays.gone && !gWindAudiGone)
+        qWarning("kelvo: the audience screen \"%s\" is not plugged in: the display is on the "
+                 "operator's screen until it is",
+                 qPrintable(gWindScrnAudi));
+    gWindAudiGone = lays.gone;
 }
 
 void winMain::fWindAudiStyl()

@@ -183,6 +183,7 @@ void winMain::fWindScrn()
         return;
     fWindAudiList(); // the screens there are now
     const objScrnLays lays = fWindAudiLays();
+    fWindAudiSays(lays);
     const QSize desk = fWindScrnDesk();
     if (desk.isEmpty())
         return;
@@ -192,10 +193,8 @@ void winMain::fWindScrn()
     const bool bTwo = winAudi && fraRows && fraRows->parentWidget() == winAudi;
     if (desk == QSize(objOper.widt, objOper.heig) && audi == QSize(objWind.widt, objWind.heig) &&
         lays.oper.topLeft() == gWindAudiOrig && lays.two == bTwo &&
-        (!bTwo || winAudi->geometry() == lays.audi)) {
-        gWindAudiGone = lays.gone;
+        (!bTwo || winAudi->geometry() == lays.audi))
         return;
-    }
     const int iOldW = objWind.widt;
     const int iOldH = objWind.heig;
     const QSize oldOper(objOper.widt, objOper.heig);

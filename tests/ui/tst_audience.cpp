@@ -92,6 +92,7 @@ private slots:
     void unpluggedMidTitle();
     void pointerHides();
     void keptInGeneralSettings();
+    void absentFromTheStart();
     void cleanupTestCase();
 
 private:
@@ -455,6 +456,32 @@ void tst_audience::keptInGeneralSettings()
     w->fConfRead();
     QCOMPARE(w->gWindScrnAudi, QString("projector"));
     QCOMPARE(w->fraRows->window(), w->winAudi);
+}
+
+void tst_audience::absentFromTheStart()
+{
+    // The laptop alone, the whole desktop in force; the general settings name
+    // a projector that is not there. Nothing moves, and that is said once.
+    QVERIFY(fScreens({{"laptop", kLaptop}}));
+    QVERIFY(fChoose(""));
+    QTRY_VERIFY(!w->gWindScrnPend);
+    const QRect bar = fGlobal(w->fraMenu);
+    gWarnings.clear();
+    QFile gene(w->gHome + "kelvo.cfg");
+    QVERIFY(gene.open(QIODevice::WriteOnly));
+    gene.write("ScrnAudi=beamer\r\n");
+    gene.close();
+    w->gConf = 1;
+    w->fConfRead();
+    QCOMPARE(w->gWindScrnAudi, QString("beamer"));
+    QCOMPARE(gWarnings.size(), 1);
+    QVERIFY2(gWarnings.first().contains("\"beamer\""), qPrintable(gWarnings.first()));
+    QCOMPARE(fGlobal(w->fraMenu), bar);
+    QCOMPARE(w->fraRows->window(), w->winFram);
+    QCOMPARE(w->diaSett->cmbScrnAudi->currentText(), QString("beamer (not plugged in)"));
+    // Read again: nothing more to say.
+    w->fConfRead();
+    QCOMPARE(gWarnings.size(), 1);
 }
 
 void tst_audience::cleanupTestCase()
