@@ -7,7 +7,6 @@
 #include "Kelvo_winMain.h"
 
 #include "Kelvo_diaSett.h"
-#include "Kelvo_menuSkin.h"
 #include "Kelvo_moveSkin.h"
 #include "Kelvo_rowSkin.h"
 
@@ -85,10 +84,13 @@ void winMain::fWindAudiPlac(const objScrnLays &lays)
         part->setParent(pBack);
         part->setVisible(bShown);
     }
-    if (fraTestLine)
-        fraTestLine->lower();
-    if (fraRows && fraMenu && !lays.two)
-        fraRows->stackUnder(fraMenu);
+    // Under everything else on the background, as they were made: the test
+    // card's lines lowest, then the display's outline, the display, its
+    // centre marker.
+    for (QWidget *part : std::initializer_list<QWidget *>{butRowsCent, fraRows, fraTestRows,
+                                                           fraTestLine})
+        if (part)
+            part->lower();
     if (!winAudi)
         return;
     fWindAudiStyl();

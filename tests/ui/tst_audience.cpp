@@ -230,8 +230,13 @@ void tst_audience::layouts()
     QVERIFY(qAbs(bar.center().x() - oper.center().x()) <= 1);
     QVERIFY(bar.bottom() >= oper.bottom() - 1);
     QCOMPARE(fGlobal(w->diaGrid).bottom() + 1, bar.top());
-    // The test card's lines cover the display's screen.
+    // The test card's lines cover the display's screen, under the display;
+    // back on the operator's background, the display is under every window.
     QCOMPARE(fGlobal(w->fraTestLine), audi);
+    const QObjectList kids = w->fraRows->parentWidget()->children();
+    QVERIFY(kids.indexOf(w->fraTestLine) < kids.indexOf(w->fraRows));
+    for (QWidget *over : std::initializer_list<QWidget *>{w->fraMenu, w->diaGrid, w->diaSett})
+        QVERIFY(!kids.contains(over) || kids.indexOf(w->fraRows) < kids.indexOf(over));
     QCOMPARE(w->fraTestLine->window(), w->fraRows->window());
     // The title stays on air, painted at the new width.
     QCOMPARE(kelvotest::fShown(w), sOnAir);
