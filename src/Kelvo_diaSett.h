@@ -6,6 +6,7 @@
 #include <cstddef>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -66,6 +67,8 @@ public:
     QRadioButton *radTaskShow = nullptr, *radTaskHide = nullptr; // taskbar shown
     QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr; // second-line options
     butDspi *spiJumpBase = nullptr;                           // one jump, seconds
+    QLabel *labScrnAudi = nullptr;                            // "Audience screen"
+    QComboBox *cmbScrnAudi = nullptr;                         // the whole desktop, or a screen
 
     // Save / Load page.
     QPushButton *butSettSavG = nullptr, *butSettSavF = nullptr; // save general, file

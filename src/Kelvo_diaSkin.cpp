@@ -31,6 +31,9 @@ QString fStylDial(const char *back, const char *labe)
           "text-align:left;padding-left:2px;}"
         + "QPushButton:hover {border-color:#0055aa;}";
 }
+// Where the operator's area begins for a window of its own (a modal dialog
+// placed on the desktop); a frame on the background is placed on it.
+QPoint fSkinOrig(const QWidget *w) { return w->isWindow() ? fMoveArea().topLeft() : QPoint(); }
 } // namespace
 
 int fCalcPosX(int iWidt) { return (fMoveDesk().width() - iWidt) / 2; }
@@ -110,7 +113,7 @@ void skinFrame<Base>::fSkinBuild(const QString &sStyl, const QString &title,
     }
     this->setContentsMargins(0, 0, 0, 0);
     this->setCursor(Qt::ArrowCursor);
-    this->setGeometry(left, top, width, height);
+    this->setGeometry(QRect(QPoint(left, top) + fSkinOrig(this), QSize(width, height)));
     labTitl = fSkinTitl(this, title, sStylTitl, width);
     if (bClos)
         QObject::connect(fSkinClos(this, width), &QToolButton::clicked, this,
@@ -120,13 +123,15 @@ void skinFrame<Base>::fSkinBuild(const QString &sStyl, const QString &title,
 
 template <class Base> void skinFrame<Base>::fRePosi()
 {
-    this->move(fCalcPosX(this->frameGeometry().width()),
-               fCalcPosY(this->frameGeometry().height(), parMen));
+    this->move(QPoint(fCalcPosX(this->frameGeometry().width()),
+                      fCalcPosY(this->frameGeometry().height(), parMen))
+               + fSkinOrig(this));
 }
 
 template <class Base> QPoint skinFrame<Base>::fSkinDrag(const QPoint &global) const
 {
-    return fMoveClam(fMoveWant(this->pos(), global), this->frameGeometry().size());
+    const QPoint org = fSkinOrig(this);
+    return fMoveClam(fMoveWant(this->pos() - org, global), this->frameGeometry().size()) + org;
 }
 
 template <class Base> void skinFrame<Base>::mousePressEvent(QMouseEvent *event)

@@ -122,7 +122,8 @@ bool messSkin::fMess(QWidget *parent, QFrame *menu, const QString &sMess, const 
         bN->setFocus();
         connect(bN, &QPushButton::clicked, this, &messSkin::fButN);
     }
-    move(fCalcPosX(iW), fCalcPosY(iH, menu));
+    // A window of its own: on the desktop, in the operator's area.
+    move(QPoint(fCalcPosX(iW), fCalcPosY(iH, menu)) + fMoveArea().topLeft());
     exec();
     return bOk;
 }

@@ -5,11 +5,19 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-QSize fMoveDesk()
+namespace {
+QRect gMoveArea; // empty until the program lays itself out: the whole desktop
+} // namespace
+
+QRect fMoveArea()
 {
+    if (!gMoveArea.isEmpty())
+        return gMoveArea;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry().size() : QSize(1920, 1080);
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
 }
+
+void fMoveAreaTake(const QRect &area) { gMoveArea = area; }
 
 moveDrag::moveDrag(const QSize &area)
     : iPr(area.width() - 1), iPb(area.height() - 1), iPm(area.height() / 2)

@@ -3,13 +3,17 @@
 
 #include <QFrame>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QMouseEvent;
 
-// The whole desktop, taskbar included: the area the display, the grid window
-// and the skinned windows are dragged within.
-QSize fMoveDesk();
+// The operator's area, taskbar included, on the desktop: the whole desktop,
+// or the operator's screen while the audience has a screen of its own. The
+// grid window and the skinned windows are centred and dragged within it.
+QRect fMoveArea();
+void fMoveAreaTake(const QRect &area); // the area in force from now on
+inline QSize fMoveDesk() { return fMoveArea().size(); }
 
 // What every frame the mouse drags keeps: where the mouse was and the area
 // the frame stays in. A drag takes the frame the whole distance the mouse

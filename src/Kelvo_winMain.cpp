@@ -51,6 +51,7 @@ winMain::~winMain()
     if (gCursHide)
         QGuiApplication::restoreOverrideCursor();
     delete objWindScrn; // watches no window while they go
+    delete winAudi; // with the display, while it is on the audience screen
     delete winFram;
 }
 
@@ -59,6 +60,7 @@ void winMain::fApplInit()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
     objWind.fTake(desk.width(), desk.height());
+    objOper = objWind; // one background until an audience screen is chosen
 
     objRowsNumb = objMinMax{1, 4, 4, 4, 0, 0, 0, 0, 0};
     objRowsWidt = objMinMax{100, objWind.basW, objWind.basW, objWind.basW, 0, 0, 0, 0, 0};

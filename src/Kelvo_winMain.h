@@ -23,6 +23,7 @@ class QLineEdit;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 class QTextEdit;
 class QTableWidget;
 class QTimer;
@@ -106,7 +107,7 @@ struct objRows
 // in _Auto, fManu... in _Manu, fShed... in _Shed and so on. Where an area has
 // more than one file, the next word picks it: fFileInfo... in _FileInfo,
 // fGridMark... in _GridMark, fRowsText... in _RowsText, fSettSave... in
-// _SettSave, fWindScrn... in _WindScrn. Four areas group by what is done:
+// _SettSave, fWindScrn... in _WindScrn, fWindAudi... in _WindAudi. Four areas group by what is done:
 //   fRowsFram..., fRowsLoc..., fRowsStat...    _RowsLoca (the display's place)
 //   the style commands and display-wide setters _RowsStyl
 //   fGridColo..., fGridFont...                 _GridLook
@@ -143,7 +144,8 @@ public:
     objMinMax objRowsSpac; // spacing below a display line
     objMinMax objRowsRota; // rotation in degrees
     objMinMax objRowsOutl; // outline thickness
-    objScreens objWind;    // screen geometry
+    objScreens objWind;    // the display's screen: the whole desktop, or the audience screen
+    objScreens objOper;    // the operator's area: the background of the bar, grid and windows
     objRows objRow0, objRow1, objRow2, objRow3, objRow4; // all lines, lines 1 to 4
 
     QString gHome;         // settings folder, ending in "/"
@@ -211,12 +213,13 @@ public:
     // ------------------------------------------------------------ screen changes (Kelvo_winMain_WindScrn.cpp)
 public:
     void fWindScrnWatch();       // follows the screens there are now
-    QSize fWindScrnDesk() const; // the area covered: the desktop, less the taskbar if chosen
+    QSize fWindScrnDesk() const; // the operator's area covered, less the taskbar if chosen
     void fWindScrn();            // everything laid out again on the screen as it is now
     void fWindScrnBack();        // background, bounds and edges of every part
     void fWindScrnRows(int iOldW, int iOldH); // the display frame, at its new width
     void fWindScrnMenu(int iOldW, int iOldH); // the bar and the grid window
-    void fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar); // every open window
+    // Every open window; oldOrig: where the operator's area began.
+    void fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar, const QPoint &oldOrig);
 
 public slots:
     void fWindScrnChan();        // a screen changed: one fWindScrn once the burst is over
@@ -232,6 +235,33 @@ public:
     // window manager may move it before the program hears of a new screen.
     QHash<QWidget *, QPair<QPointer<QWidget>, QRect>> hasWindScrn;
     QObject *objWindScrn = nullptr; // records those places
+
+    // ------------------------------------------------------------ audience screen (Kelvo_winMain_WindAudi.cpp)
+public:
+    // Where the operator and the audience are, on the desktop.
+    struct objScrnLays
+    {
+        QScreen *scrn = nullptr; // the operator's screen (its free area for the taskbar)
+        QRect oper;              // the operator's area
+        QRect audi;              // the audience's: the operator's, unless two
+        bool two = false;        // the audience has a screen of its own
+        bool gone = false;       // the audience screen chosen is not plugged in
+    };
+    objScrnLays fWindAudiLays() const;          // as the screens are now
+    void fWindAudiPlac(const objScrnLays &lays); // background and audience window onto them
+    void fWindAudiSays(const objScrnLays &lays); // a missing audience screen said, once
+    void fWindAudiStyl();                        // the audience's background as the operator's
+    void fWindAudiList();                        // the settings window's list of screens
+    bool fWindAudiOver(const QWidget *pOver) const; // pOver is on the audience's window
+
+public slots:
+    void fWindAudiChoo(int iItem);               // a screen chosen in the list
+
+public:
+    QString gWindScrnAudi;          // name of the audience screen; empty: the whole desktop
+    QWidget *winAudi = nullptr;     // the audience's background, while it has a screen
+    QPoint gWindAudiOrig;           // the operator's area's top left on the desktop
+    bool gWindAudiGone = false;     // the screen's absence has been said
 
     // ------------------------------------------------------------ keys (Kelvo_winMain_Keys.cpp)
 protected:

@@ -236,6 +236,7 @@ void fConfBind(Main &w, Values &v, Copy copy)
     copy(w.gSecoItal, v.secoItal);
     copy(w.gSecoText, v.secoText);
     copy(w.gWindBack, v.windBack);
+    copy(w.gWindScrnAudi, v.scrnAudi);
 }
 
 SettingsBounds fConfBounds(const objMinMax &m) { return {m.mini, m.maxi, m.val0}; }
@@ -259,7 +260,9 @@ SettingsValues winMain::fConfValues() const
 
 SettingsContext winMain::fConfContext() const
 {
-    SettingsContext ctx = SettingsContext::forScreen(objWind.widt, objWind.heig);
+    // The bar and the grid window are placed on the operator's area; the
+    // display's width keeps its own bound (the audience screen's).
+    SettingsContext ctx = SettingsContext::forScreen(objOper.widt, objOper.heig);
     ctx.rowsNumb = fConfBounds(objRowsNumb);
     ctx.rowsHeig = fConfBounds(objRowsHeig);
     ctx.rowsSpac = fConfBounds(objRowsSpac);
@@ -281,7 +284,12 @@ SettingsContext winMain::fConfContext() const
 void winMain::fConfTake(const SettingsReadResult &r)
 {
     const SettingsValues &v = r.values;
+    const QString sAudi = gWindScrnAudi;
     fConfBind(*this, v, [](auto &home, const auto &value) { fConfIn(home, value); });
+    if (gWindScrnAudi != sAudi) {
+        gWindAudiGone = false;
+        fWindScrn();
+    }
     if (diaSett) {
         // The window shows what was read; its handlers do not run again.
         diaSettSkin *S = diaSett;
@@ -325,6 +333,15 @@ void winMain::fConfRead()
     // no error: the settings in force stay.
     if (!readSettingsFile(fConfPath(gConf), fConfValues(), fConfContext(), &r))
         return;
+    if (r.values.scrnAudi != gWindScrnAudi) {
+        // Another audience screen: the screens laid out first, then the file
+        // read again, its places taken on the screens they were saved for.
+        gWindScrnAudi = r.values.scrnAudi;
+        gWindAudiGone = false;
+        fWindScrn();
+        if (!readSettingsFile(fConfPath(gConf), fConfValues(), fConfContext(), &r))
+            return;
+    }
     fConfTake(r);
     fConfSprd();
 }

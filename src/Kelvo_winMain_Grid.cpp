@@ -193,7 +193,7 @@ public:
 void winMain::fGridCrea()
 {
     gGridRowsHeig = 18;
-    const int iW = objWind.widt - 2;
+    const int iW = objOper.widt - 2;
     diaGrid = new diaGridSkin(winWind, fraMenu, fL("Grid"), iW, 7 * gGridRowsHeig + 34);
     // The bar stays in view whatever the window is dragged or grown over.
     diaGrid->stackUnder(fraMenu);
@@ -309,7 +309,7 @@ void winMain::fGridInitCols()
     // The marks' column as wide as a mark's icon and letter need.
     const int iMark = griText->fGridMarkWidt();
     int cwTot = kColsBase - kMarkWidt + iMark;
-    int cwMax = (objWind.widt - 2 - cwTot) / iLines;
+    int cwMax = (objOper.widt - 2 - cwTot) / iLines;
     for (int c = 0; c < kCols; ++c)
         griText->setColumnWidth(c, 0);
     QHeaderView *head = griText->horizontalHeader();
@@ -322,7 +322,7 @@ void winMain::fGridInitCols()
         griText->setColumnWidth(1, cw);
         griText->setColumnWidth(2, cw);
         cwTot += 2 * cw;
-        cwMax = (objWind.widt - 2 - cwTot) / iLines;
+        cwMax = (objOper.widt - 2 - cwTot) / iLines;
     }
     head->setSectionResizeMode(1, QHeaderView::Fixed);
     head->setSectionResizeMode(2, QHeaderView::Fixed);

@@ -206,7 +206,8 @@ int winMain::fGridEditCell(int iRows, int iColu)
     const int iWidt = iLineWidt + 95;
     const int iHeig = 65;
     // Its right edge 79 px left of the grid window's, beside the buttons.
-    const QPoint grid = diaGrid->mapToGlobal(QPoint(0, 0));
+    // Worked out in the operator's area, placed on the desktop.
+    const QPoint grid = diaGrid->mapToGlobal(QPoint(0, 0)) - gWindAudiOrig;
     int iLefx = grid.x() + diaGrid->width() - iWidt - 79;
     int iTopy = grid.y() + 2;
     // A wide column or a window dragged to the edge: still all on the screen.
@@ -220,7 +221,7 @@ int winMain::fGridEditCell(int iRows, int iColu)
     dia->setCursor(Qt::ArrowCursor);
     dia->setMinimumSize(iWidt, iHeig);
     dia->setMaximumSize(iWidt, iHeig);
-    dia->setGeometry(iLefx, iTopy, iWidt, iHeig);
+    dia->setGeometry(iLefx + gWindAudiOrig.x(), iTopy + gWindAudiOrig.y(), iWidt, iHeig);
     dia->setStyleSheet(fEditStyl(gSystFontFami));
 
     const QString sOldx = fEditCell(griText, iRows, iColu);

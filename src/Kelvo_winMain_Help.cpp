@@ -67,7 +67,7 @@ void winMain::fHelpDial()
     }
     gHelpDial = true;
     const int iW = 740;
-    const int iH = objWind.heig - fraMenu->height() - 1;
+    const int iH = objOper.heig - fraMenu->height() - 1;
     diaHelp = new diaHelpSkin(winWind, fraMenu, fL("diaHelp") + "  ·  Kelvo " + gVers, iW, iH,
                               1, 1);
     diaHelp->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,7 +8,9 @@
 
 bool winMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == static_cast<QObject *>(winFram) && event->type() == QEvent::KeyPress) {
+    const bool bBack = watched == static_cast<QObject *>(winFram) ||
+                       (winAudi && watched == static_cast<QObject *>(winAudi));
+    if (bBack && event->type() == QEvent::KeyPress) {
         keyPressEvent(static_cast<QKeyEvent *>(event));
         return true;
     }

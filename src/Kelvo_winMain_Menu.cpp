@@ -158,7 +158,7 @@ void winMain::fMenuAdapt(int m)
     fraMenu->iW = iP + 10;
     fraMenu->resize(fraMenu->iW, fraMenu->iH);
     if (gConf <= 1) {
-        fraMenu->iX = (objWind.widt - fraMenu->iW) / 2;
+        fraMenu->iX = (objOper.widt - fraMenu->iW) / 2;
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     }
     fRowsStat();

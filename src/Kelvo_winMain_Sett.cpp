@@ -12,6 +12,7 @@
 #include "LangFile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -176,6 +177,7 @@ void winMain::fSettCrea()
     fSettCreaShed();
     fSettCreaGene();
     fSettCreaSave();
+    fWindAudiList();
     if (butSett)
         connect(butSett, &QToolButton::clicked, this, &winMain::fSettShow);
 }
@@ -300,6 +302,24 @@ void winMain::fSettCreaGene()
     connect(S->radTaskShow, &QRadioButton::clicked, this, &winMain::fWindTask);
     connect(S->radTaskHide, &QRadioButton::clicked, this, &winMain::fWindTask);
 
+    // Which screen the audience sees; fWindAudiList fills the list.
+    S->labScrnAudi = fSettLabe(P, "labScrnAudi", 510, 10, 160);
+    auto *grpScrn = new grpSkin(P, 160, 40, 510, 30);
+    S->cmbScrnAudi = new QComboBox(grpScrn);
+    S->cmbScrnAudi->setObjectName("cmbScrnAudi");
+    S->cmbScrnAudi->setGeometry(3, 9, 154, 22);
+    S->cmbScrnAudi->setStyleSheet(
+        "QComboBox {font:normal 11px " + gSystFontFami +
+        ";background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
+        "padding-left:3px;} QComboBox:hover {border-color:#0055aa;}"
+        " QComboBox::drop-down {border:none;width:14px;}"
+        " QComboBox::down-arrow {image:url(:/Imag/Kelvo_scro_down.png);}"
+        " QComboBox QAbstractItemView {font:normal 11px " + gSystFontFami +
+        ";background-color:#202020;color:#ffffff;border:1px solid #0055aa;"
+        "selection-background-color:#0055aa;}");
+    S->cmbScrnAudi->setFocusPolicy(Qt::NoFocus); // the show's keys stay with the window
+    connect(S->cmbScrnAudi, &QComboBox::activated, this, &winMain::fWindAudiChoo);
+
     S->labSettLin2 = fSettLine(P, "labSettLin2");
     auto check = [&](const QString &sKey, int y) {
         auto *box = new QCheckBox(fL(sKey), P);
@@ -414,7 +434,7 @@ void winMain::fSettText()
     for (QLabel *l : std::initializer_list<QLabel *>{
              S->labGridColo, S->labGridFont, S->labJumpBase, S->labRowsOutl, S->labShedBack,
              S->labShedText, S->labShedHeig, S->labShedRota, S->labShedShow, S->labShedSpac,
-             S->labTaskShow, S->labTextAliH, S->labTextAliV, S->labTextFont, S->labWindBack,
+             S->labScrnAudi, S->labTaskShow, S->labTextAliH, S->labTextAliV, S->labTextFont, S->labWindBack,
              S->labWorkLang, S->texRowsBack, S->texRowsDime, S->texRowsFram, S->texRowsLoca,
              S->texRowsRota, S->texRowsSpac, S->texRowsText})
         if (l) {
@@ -426,6 +446,7 @@ void winMain::fSettText()
             S->labShedTit[k]->setText(fL(QString("labShedTit%1").arg(k)));
             fSettLabeFit(S->labShedTit[k]);
         }
+    fWindAudiList(); // its first and last entries are texts too
     if (S->labShedHori)
         S->labShedHori->setText(fL("labTextAliH"));
     if (S->labShedVert)

@@ -154,14 +154,14 @@ void winMain::fWindCrea()
     // window that bypasses it lies above every dialog and message box the
     // manager places, hiding them from the operator and their keys.
     winFram->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winFram->setGeometry(0, 0, objOper.widt, objOper.heig);
     winFram->showFullScreen();
     // Keys that the background does not use end at the fullscreen window;
     // hand them to the keyboard commands.
     winFram->installEventFilter(this);
 
     winWind = new QWidget(winFram);
-    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winWind->setGeometry(0, 0, objOper.widt, objOper.heig);
     winWind->setContentsMargins(0, 0, 0, 0);
     const QPixmap cursor(":/Imag/Kelvo_curV.png");
     winWind->setCursor(QCursor(cursor, cursor.width() / 2, cursor.height() / 2));
@@ -176,8 +176,8 @@ void winMain::fWindCrea()
 // in force; a place that fits is kept.
 void winMain::fWindFit(int &iX, int &iY, int iW, int iH) const
 {
-    iX = qBound(0, iX, qMax(0, objWind.widt - iW));
-    iY = qBound(0, iY, qMax(0, objWind.heig - iH));
+    iX = qBound(0, iX, qMax(0, objOper.widt - iW));
+    iY = qBound(0, iY, qMax(0, objOper.heig - iH));
 }
 
 // ---------------------------------------------------------------- mouse pointer
@@ -207,8 +207,9 @@ void winMain::fWindCursMove(QWidget *pOver)
 void winMain::fWindCursHide()
 {
     QWidget *over = gCursOver;
-    const bool bPicture = over && (over == winWind || (fraRows && (over == fraRows ||
-                                                                   fraRows->isAncestorOf(over))));
+    const bool bPicture =
+        over && (over == winWind || fWindAudiOver(over) ||
+                 (fraRows && (over == fraRows || fraRows->isAncestorOf(over))));
     if (!bPicture || gCursHide)
         return;
     gCursHide = true;
@@ -220,11 +221,19 @@ void winMain::fWindCursHide()
 // give it the keyboard or raise it over the show.
 void winMain::setVisible(bool visible)
 {
+    const bool bAudi = winAudi && fraRows && fraRows->parentWidget() == winAudi;
     if (!visible) {
         winFram->hide();
+        if (winAudi)
+            winAudi->hide();
         return;
     }
     winFram->showFullScreen();
+    if (bAudi) {
+        // Full screen without taking the keyboard from the operator's window.
+        winAudi->show();
+        winAudi->setWindowState(Qt::WindowFullScreen);
+    }
     winFram->raise();
     winFram->activateWindow();
 }
@@ -233,13 +242,14 @@ void winMain::fWindLogo()
 {
     gLogo = true;
     winWind->setStyleSheet("background-color:#000000;");
+    fWindAudiStyl();
     labLogo = new QLabel(winWind);
     labLogo->setObjectName("labLogo");
     labLogo->setStyleSheet("background-color:#000000;");
     const QPixmap logo(":/Imag/Kelvo_logo.png");
     labLogo->setPixmap(logo);
     labLogo->resize(logo.size());
-    labLogo->move((objWind.widt - logo.width()) / 2, (objWind.heig - logo.height()) / 2);
+    labLogo->move((objOper.widt - logo.width()) / 2, (objOper.heig - logo.height()) / 2);
     labLogo->show();
 }
 
@@ -282,11 +292,13 @@ void winMain::fWindBack()
     const QString sStyl = "background-color:" + gWindBack + ";color:#ffffff;border:none;";
     if (winWind->styleSheet() != sStyl)
         winWind->setStyleSheet(sStyl);
+    fWindAudiStyl();
 }
 
 void winMain::fWindClear()
 {
     winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+    fWindAudiStyl();
 }
 
 // Every message box belongs to the background, so it stays above the display
@@ -328,10 +340,13 @@ void winMain::fWindTask()
     const QSize desk = fWindScrnDesk();
     if (desk.isEmpty())
         return;
-    objWind.fTake(objWind.widt, desk.height());
-    setFixedSize(objWind.widt, objWind.heig);
-    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
-    fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+    // The display keeps to the operator's free area only while it shares it.
+    objOper.fTake(objOper.widt, desk.height());
+    if (!winAudi || !fraRows || fraRows->parentWidget() != winAudi)
+        objWind.fTake(objOper.widt, objOper.heig);
+    setFixedSize(objOper.widt, objOper.heig);
+    winWind->setGeometry(0, 0, objOper.widt, objOper.heig);
+    fraMenu->iY = objOper.heig - fraMenu->iH - 1;
     fraMenu->move(fraMenu->iX, fraMenu->iY);
     diaSett->fRePosi();
     if (gGridShow)

@@ -89,7 +89,7 @@ protected:
         // Only the windows on show are laid out again.
         if (type == QEvent::Hide)
             m_w->hasWindScrn.remove(w);
-        else if (m_w->fWindScrnDesk() == QSize(m_w->objWind.widt, m_w->objWind.heig))
+        else if (m_w->fWindScrnDesk() == QSize(m_w->objOper.widt, m_w->objOper.heig))
             m_w->hasWindScrn.insert(w, {w, w->frameGeometry()});
         return false;
     }
@@ -106,13 +106,25 @@ template <class T> void fScrnEdge(T *pPart, int iW, int iH)
     pPart->iPm = iH / 2;
 }
 
-// The whole desktop, taskbar included: the edges of the display's, the grid
-// window's and the skinned windows' drags.
-QSize fScrnFull(const QSize &fallBack)
+// A fullscreen window onto another area or screen: out of full screen for
+// the move (a window manager or the platform would keep it where it is),
+// then full screen again where it now stands. The audience's window never
+// takes the keyboard, so it is not activated on the way.
+void fScrnCover(QWidget *pWin, const QRect &r)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry().size() : fallBack;
+    if (pWin->geometry() == r)
+        return;
+    const bool bShown = pWin->isVisible();
+    if (pWin->isFullScreen())
+        pWin->setWindowState(Qt::WindowNoState);
+    pWin->setGeometry(r);
+    if (bShown)
+        pWin->setWindowState(Qt::WindowFullScreen);
 }
+
+// The operator's area, taskbar included: the edges of the grid window's and
+// the skinned windows' drags, and of the display's on the same background.
+QSize fScrnFull() { return fMoveDesk(); }
 } // namespace
 
 void winMain::fWindScrnWatch()
@@ -156,41 +168,55 @@ void winMain::fWindScrnChan()
 
 QSize winMain::fWindScrnDesk() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const objScrnLays lays = fWindAudiLays();
+    if (!lays.scrn)
         return {};
-    const QRect desk = screen->virtualGeometry();
-    int iH = desk.height();
+    int iH = lays.oper.height();
     if (diaSett && diaSett->radTaskShow && diaSett->radTaskShow->isChecked())
-        iH = screen->availableGeometry().height();
-    return {desk.width(), iH};
+        iH = lays.scrn->availableGeometry().height();
+    return {lays.oper.width(), iH};
 }
 
 void winMain::fWindScrn()
 {
     if (!winWind || !fraMenu)
         return;
+    fWindAudiList(); // the screens there are now
+    const objScrnLays lays = fWindAudiLays();
+    fWindAudiSays(lays);
     const QSize desk = fWindScrnDesk();
-    if (desk.isEmpty() || (desk.width() == objWind.widt && desk.height() == objWind.heig))
+    if (desk.isEmpty())
+        return;
+    // On one background the display keeps to the operator's area, taskbar
+    // and all; on a screen of its own it covers the whole screen.
+    const QSize audi = lays.two ? lays.audi.size() : desk;
+    const bool bTwo = winAudi && fraRows && fraRows->parentWidget() == winAudi;
+    if (desk == QSize(objOper.widt, objOper.heig) && audi == QSize(objWind.widt, objWind.heig) &&
+        lays.oper.topLeft() == gWindAudiOrig && lays.two == bTwo &&
+        (!bTwo || winAudi->geometry() == lays.audi))
         return;
     const int iOldW = objWind.widt;
     const int iOldH = objWind.heig;
+    const QSize oldOper(objOper.widt, objOper.heig);
+    const QPoint oldOrig = gWindAudiOrig;
     const QRect oldBar = fraMenu->frameGeometry();
 
-    objWind.fTake(desk.width(), desk.height());
+    objWind.fTake(audi.width(), audi.height());
+    objOper.fTake(desk.width(), desk.height());
+    fWindAudiPlac(lays);
 
     fWindScrnBack();
     fWindScrnRows(iOldW, iOldH);
-    fWindScrnMenu(iOldW, iOldH);
-    fWindScrnDial(iOldW, iOldH, oldBar);
+    fWindScrnMenu(oldOper.width(), oldOper.height());
+    fWindScrnDial(oldOper.width(), oldOper.height(), oldBar, oldOrig);
     fTestLays();
     fRowsStat();
 }
 
 void winMain::fWindScrnBack()
 {
-    const int iW = objWind.widt;
-    const int iH = objWind.heig;
+    const int iW = objOper.widt;
+    const int iH = objOper.heig;
 
     // The display's width is bounded by the screen; a width at the old
     // screen's bound follows the new one, a narrower one is kept if it fits.
@@ -208,14 +234,25 @@ void winMain::fWindScrnBack()
     if (minimumSize() == maximumSize())
         setFixedSize(iW, iH); // the taskbar choice fixed the size
     setGeometry(0, 0, iW, iH);
-    winFram->setGeometry(0, 0, iW, iH);
+    fScrnCover(winFram, QRect(gWindAudiOrig, QSize(iW, iH)));
+    const bool bAudi = winAudi && fraRows && fraRows->parentWidget() == winAudi;
+    if (bAudi) {
+        fScrnCover(winAudi, fWindAudiLays().audi);
+        // Shown where it belongs first, so it goes full screen on that screen.
+        if (winFram->isVisible() && !winAudi->isVisible()) {
+            winAudi->show();
+            winAudi->setWindowState(Qt::WindowFullScreen);
+        }
+    }
     winWind->setGeometry(0, 0, iW, iH);
     if (labLogo)
         labLogo->move((iW - labLogo->width()) / 2, (iH - labLogo->height()) / 2);
 
-    const QSize full = fScrnFull({iW, iH});
-    if (fraRows)
-        fScrnEdge(fraRows, full.width(), full.height());
+    const QSize full = fScrnFull();
+    if (fraRows) {
+        const QSize rows = bAudi ? winAudi->size() : full;
+        fScrnEdge(fraRows, rows.width(), rows.height());
+    }
     fScrnEdge(fraMenu, iW, iH); // the bar keeps to the background
     if (diaGrid)
         fScrnEdge(diaGrid, full.width(), full.height());
@@ -254,7 +291,7 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
     if (G) {
         // The window's width first, the bar left where it is for now.
         const int iNewW =
-            fScrnWidt(G->iW, iOldW - 2, objWind.basW, gWindScrnGridWant, gWindScrnGridFitd);
+            fScrnWidt(G->iW, iOldW - 2, objOper.basW, gWindScrnGridWant, gWindScrnGridFitd);
         if (iNewW > G->maximumWidth())
             G->setMaximumWidth(iNewW);
         if (iNewW != G->iW && iNewW >= G->minimumWidth()) {
@@ -263,7 +300,7 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
             G->fGridSizeHori(false, oldGrid.x() + iNewW);
             G->bLink = link;
         }
-        G->setMaximumWidth(objWind.basW);
+        G->setMaximumWidth(objOper.basW);
     }
 
     if (G && gGridShow && G->bLink) {
@@ -274,11 +311,11 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
         const bool bBelow = oldBar.top() >= oldGrid.bottom();
         const int iPairW = qMax(grid.width(), oldBar.width());
         const int iPairH = grid.height() + oldBar.height();
-        const int iX = fScrnAxis(oldPair.x(), oldPair.width(), iPairW, iOldW, objWind.widt);
-        const int iY = fScrnAxis(oldPair.y(), oldPair.height(), iPairH, iOldH, objWind.heig);
+        const int iX = fScrnAxis(oldPair.x(), oldPair.width(), iPairW, iOldW, objOper.widt);
+        const int iY = fScrnAxis(oldPair.y(), oldPair.height(), iPairH, iOldH, objOper.heig);
         G->move(iX + (iPairW - grid.width()) / 2, bBelow ? iY : iY + oldBar.height());
         G->fMenuMove();
-        if (!QRect(0, 0, objWind.widt, objWind.heig).contains(B->frameGeometry())) {
+        if (!QRect(0, 0, objOper.widt, objOper.heig).contains(B->frameGeometry())) {
             // The bar went to the window's other side and off the screen: the
             // bar onto the screen, the window beside it.
             fWindFit(B->iX, B->iY, B->iW, B->iH);
@@ -289,15 +326,15 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
         return;
     }
 
-    B->iX = fScrnAxis(B->iX, B->iW, B->iW, iOldW, objWind.widt);
-    B->iY = fScrnAxis(B->iY, B->iH, B->iH, iOldH, objWind.heig);
+    B->iX = fScrnAxis(B->iX, B->iW, B->iW, iOldW, objOper.widt);
+    B->iY = fScrnAxis(B->iY, B->iH, B->iH, iOldH, objOper.heig);
     B->move(B->iX, B->iY);
     if (G) {
         // Not linked, or hidden until a file is loaded: placed as the other
         // windows are, beside the bar if it was there; the bar left where it is.
         const QRect grid = G->frameGeometry();
         QPoint to = fScrnNear(oldGrid, grid.width(), grid.height(), oldBar, B->frameGeometry(),
-                              {iOldW, iOldH}, {objWind.widt, objWind.heig});
+                              {iOldW, iOldH}, {objOper.widt, objOper.heig});
         fWindFit(to.rx(), to.ry(), grid.width(), grid.height());
         const bool link = G->bLink;
         G->bLink = false;
@@ -308,10 +345,10 @@ void winMain::fWindScrnMenu(int iOldW, int iOldH)
     }
 }
 
-void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
+void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar, const QPoint &oldOrig)
 {
-    const int iW = objWind.widt;
-    const int iH = objWind.heig;
+    const int iW = objOper.widt;
+    const int iH = objOper.heig;
     // The windows on the background, and the windows of their own (the quit
     // and settings-choice dialogs, message boxes) wherever they belong.
     QList<QWidget *> lisDial;
@@ -324,10 +361,10 @@ void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
             lisDial << top;
 
     const QRect bar = fraMenu->frameGeometry();
-    const QSize full = fScrnFull({iW, iH});
+    const QSize full = fScrnFull();
     for (QWidget *w : std::as_const(lisDial)) {
-        if (w == this || w == winFram || w == fraRows || w == fraMenu || w == diaGrid ||
-            w == labLogo || w == butRowsCent || w == fraTestRows)
+        if (w == this || w == winFram || w == winAudi || w == fraRows || w == fraMenu ||
+            w == diaGrid || w == labLogo || w == butRowsCent || w == fraTestRows)
             continue;
         if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             continue;
@@ -340,18 +377,23 @@ void winMain::fWindScrnDial(int iOldW, int iOldH, const QRect &oldBar)
         if (!w->isVisible())
             continue;
 
-        // A window of its own is taken where it stood before the change.
+        // A window of its own is taken where it stood before the change, in
+        // the operator's area as it was; it is placed in the area as it is.
         QRect r = w->frameGeometry();
         const auto seen = hasWindScrn.constFind(w);
         if (w->isWindow() && seen != hasWindScrn.constEnd() && seen->first == w)
             r = seen->second;
+        const QPoint was = r.topLeft();
+        const QPoint org = w->isWindow() ? gWindAudiOrig : QPoint();
+        if (w->isWindow())
+            r.translate(-oldOrig);
         const QPoint to =
             fScrnNear(r, r.width(), r.height(), oldBar, bar, {iOldW, iOldH}, {iW, iH});
         int iX = to.x();
         int iY = to.y();
         fWindFit(iX, iY, r.width(), r.height());
-        if (QPoint(iX, iY) != r.topLeft())
-            w->move(iX, iY);
+        if (QPoint(iX, iY) + org != was)
+            w->move(QPoint(iX, iY) + org);
         if (auto *z = qobject_cast<diaSizeSkin *>(w)) {
             z->iX = iX;
             z->iY = iY;

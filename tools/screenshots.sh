@@ -17,3 +17,11 @@ rm -rf "$build/screenshots"
 mkdir -p "$here/docs/screenshots"
 cp "$build/screenshots/show.png" "$build/screenshots/settings.png" "$here/docs/screenshots/"
 echo "docs/screenshots/show.png and settings.png taken again: look at them before committing."
+# The laptop and projector picture needs an X server with two monitors (the
+# dummy video driver); without one it is left as it is.
+if (cd "$build" && bash "$here/tests/e2e/e2e_audience.sh" "$build/kelvo" "$here/tests/data"); then
+    cp "$build/screenshots/audience.png" "$here/docs/screenshots/"
+    echo "docs/screenshots/audience.png taken again too."
+else
+    echo "docs/screenshots/audience.png left as it is (no two-monitor X server here)."
+fi

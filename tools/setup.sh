@@ -25,8 +25,11 @@ if [ "$mode" = test ]; then
     # a widget test changes the virtual screen, and the X library the benches
     # ask for round trips; the fuzzing compiler; the peers of the benchmarks;
     # what builds the Debian package and its manual page, checks it as
-    # lintian and the desktop read it, and reads the page.
+    # lintian and the desktop read it, and reads the page. An X server with
+    # the dummy video driver gives one desktop two monitors (the audience
+    # screen's test).
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
+               xserver-xorg-core xserver-xorg-video-dummy
                qt6-base-private-dev libxcb1-dev
                clang libclang-rt-14-dev ffmpeg python3-srt
                dpkg-dev debhelper lintian help2man man-db file desktop-file-utils appstream

@@ -54,7 +54,9 @@ void readValue(const SettingsKey &k, const QString &sValue, const SettingsContex
         void operator()(double *p) const { *p = boundedReal(k, settingsReal(sValue), ctx); }
         void operator()(QString *p) const
         {
-            if (k.kind == SettingsKind::Colour)
+            if (k.kind == SettingsKind::Name)
+                *p = sValue;
+            else if (k.kind == SettingsKind::Colour)
                 *p = settingsColour(sValue, k.fallback ? ctx.*k.fallback
                                                        : QStringLiteral("#000000"));
             else
@@ -164,7 +166,7 @@ void applySettingsPair(const QString &sKey, const QString &sValue, const Setting
         r->unknownKeys.append(sKey);
         return;
     }
-    if (!k->read)
+    if (!k->read || (k->generalOnly && ctx.conf != 1))
         return;
     readValue(*k, sValue, ctx, k->ref(r->values));
     if (k->rule)

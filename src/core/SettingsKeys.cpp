@@ -131,6 +131,7 @@ struct General
     SettingsRule rule;
     bool read;
     const char *comment;
+    bool generalOnly = false; // read from the general settings only
 };
 
 // The grid window is 160 to 322 high and at least 500 wide (its own bounds);
@@ -191,6 +192,10 @@ const General kLast[] = {
      "Single text line displayed on second line"},
     {"WindBack", K::Colour, general<&V::windBack>, B::None, {}, nullptr, true,
      "screen background color"},
+    // The screen's name is this computer's: a title file's own settings,
+    // taken to another theatre, neither bring nor change it.
+    {"ScrnAudi", K::Name, general<&V::scrnAudi>, B::None, {}, nullptr, true,
+     "audience screen (empty: whole desktop)", true},
 };
 
 // One key of every line block, "Row" + line number + suffix.
@@ -241,7 +246,8 @@ static_assert(std::size(kLine) == kSettingsLineKeys);
 SettingsKey fromGeneral(const General &g)
 {
     return {QString::fromLatin1(g.key), -1, g.kind, g.bound, g.range.mini, g.range.maxi, 0,
-            g.read, QString(), QString::fromLatin1(g.comment), g.value, nullptr, g.rule};
+            g.read, QString(), QString::fromLatin1(g.comment), g.value, nullptr, g.rule,
+            g.generalOnly};
 }
 
 SettingsKey fromLine(const Line &l, int iLine)

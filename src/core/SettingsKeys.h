@@ -18,6 +18,7 @@ enum class SettingsKind {
     Family,   // a font family; "?" stands for the system family
     Jump,     // real written with one decimal (the jump step)
     Real,     // real written in its shortest form, six significant digits
+    Name,     // text kept as it stands (a screen's name); empty for none
 };
 
 // What a number read is checked against: a bounded setting of the program
@@ -56,12 +57,15 @@ struct SettingsKey
     // Colours: where the colour a malformed value gives is kept; null: black.
     const QString SettingsContext::*fallback;
     SettingsRule rule;    // null when the value stands alone
+    // Read from the general settings only: a choice of this computer's, not
+    // of a title file (the audience screen).
+    bool generalOnly = false;
 
     SettingsRef ref(SettingsValues &v) const { return value(v, line); }
 };
 
 // Every key in the writer's order: the general keys Cent-H to Menu-Y, the
-// blocks of lines 0 to 4, then RowsHone to WindBack. 111 keys.
+// blocks of lines 0 to 4, then RowsHone to WindBack, then ScrnAudi. 112 keys.
 const QList<SettingsKey> &settingsKeys();
 
 // The key's entry, or nullptr for a key the program does not know.

@@ -150,6 +150,8 @@ private slots:
     void roundTrip();
     void realsWritten();
     void keyTable();
+    void audienceScreenGeneralOnly_data();
+    void audienceScreenGeneralOnly();
     void everyKey_data();
     void everyKey();
     void fileIo();
@@ -483,11 +485,11 @@ void TestSettingsFile::writerLayout()
     const QByteArray bytes = writeSettings(SettingsValues::defaults(), 4);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count("\r\n"), 111);
-    QCOMPARE(bytes.count('\n'), 111);
-    QCOMPARE(bytes.count('\r'), 111);
+    QCOMPARE(bytes.count("\r\n"), 112);
+    QCOMPARE(bytes.count('\n'), 112);
+    QCOMPARE(bytes.count('\r'), 112);
     const QStringList lines = splitCrLf(bytes);
-    QCOMPARE(lines.size(), 111);
+    QCOMPARE(lines.size(), 112);
     for (const QString &sLine : lines) {
         QCOMPARE(sLine.indexOf(QLatin1Char('\'')), 39);
         QCOMPARE(sLine.mid(39, 2), QStringLiteral("' "));
@@ -498,7 +500,9 @@ void TestSettingsFile::writerLayout()
     QCOMPARE(lines.at(16), QStringLiteral("Row0BackColo=#000000") + QString(19, QLatin1Char(' '))
                                + QStringLiteral("' line 0 background color"));
     QCOMPARE(lines.at(16 + 4 * 17 + 11).left(9), QStringLiteral("Row4Spac="));
-    QCOMPARE(lines.last().left(9), QStringLiteral("WindBack="));
+    QCOMPARE(lines.at(110).left(9), QStringLiteral("WindBack="));
+    QCOMPARE(lines.last(), QStringLiteral("ScrnAudi=") + QString(30, QLatin1Char(' '))
+                               + QStringLiteral("' audience screen (empty: whole desktop)"));
 }
 
 void TestSettingsFile::longTextStaysWhole()
@@ -523,8 +527,8 @@ void TestSettingsFile::defaultFileMatchesWriter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(bytes.count("\r\n"), 110);
-    QCOMPARE(bytes.count('\n'), 110);
+    QCOMPARE(bytes.count("\r\n"), 111);
+    QCOMPARE(bytes.count('\n'), 111);
 
     QStringList expected = splitCrLf(writeSettings(SettingsValues::defaults(), 4));
     const int iRow4Spac = expected.indexOf(QRegularExpression(QStringLiteral("^Row4Spac=0 +' .*")));
@@ -635,13 +639,14 @@ void TestSettingsFile::realsWritten()
 void TestSettingsFile::keyTable()
 {
     const QList<SettingsKey> &keys = settingsKeys();
-    QCOMPARE(keys.size(), 111);
+    QCOMPARE(keys.size(), 112);
     QCOMPARE(keys.first().key, QStringLiteral("Cent-H"));
     QCOMPARE(keys.at(15).key, QStringLiteral("Menu-Y"));
     QCOMPARE(keys.at(16).key, QStringLiteral("Row0BackColo"));
     QCOMPARE(keys.at(100).key, QStringLiteral("Row4-Y"));
     QCOMPARE(keys.at(101).key, QStringLiteral("RowsHone"));
-    QCOMPARE(keys.last().key, QStringLiteral("WindBack"));
+    QCOMPARE(keys.at(110).key, QStringLiteral("WindBack"));
+    QCOMPARE(keys.last().key, QStringLiteral("ScrnAudi"));
     QStringList unread;
     for (const SettingsKey &k : keys) {
         QCOMPARE(settingsKey(k.key), &k);
@@ -653,6 +658,36 @@ void TestSettingsFile::keyTable()
     QCOMPARE(settingsKey(QStringLiteral("Row1Heig"))->bound, SettingsBound::RowsHeig);
     QCOMPARE(settingsKey(QStringLiteral("Rows-W"))->bound, SettingsBound::RowsWidt);
     QCOMPARE(settingsKey(QStringLiteral("JumpBase"))->kind, SettingsKind::Jump);
+}
+
+void TestSettingsFile::audienceScreenGeneralOnly_data()
+{
+    QTest::addColumn<int>("conf");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("want"); // the name in force after the line
+    // A name is kept as it stands: "?" is no font family here.
+    QTest::newRow("general") << 1 << "ScrnAudi=HDMI-1 ' x" << "HDMI-1";
+    QTest::newRow("general, name with blanks") << 1 << "ScrnAudi=  Left Projector " << "Left Projector";
+    QTest::newRow("general, question mark") << 1 << "ScrnAudi=?" << "?";
+    QTest::newRow("general, emptied") << 1 << "ScrnAudi=" << "";
+    // A title file's own settings and the defaults keep the screen in force.
+    QTest::newRow("title file's own") << 2 << "ScrnAudi=DP-2" << "DP-1";
+    QTest::newRow("title file's own, empty") << 2 << "ScrnAudi=" << "DP-1";
+    QTest::newRow("defaults") << 0 << "ScrnAudi=" << "DP-1";
+}
+
+void TestSettingsFile::audienceScreenGeneralOnly()
+{
+    QFETCH(int, conf);
+    QFETCH(QString, line);
+    QFETCH(QString, want);
+    SettingsValues start = SettingsValues::defaults();
+    start.scrnAudi = QStringLiteral("DP-1");
+    const SettingsReadResult r = parseSettings(line.toUtf8(), start, context(conf));
+    QCOMPARE(r.values.scrnAudi, want);
+    QCOMPARE(r.has(QStringLiteral("ScrnAudi")), conf == 1);
+    // Written in every file, so a file keeps one layout.
+    QVERIFY(writeSettings(r.values, 4).contains(("\r\nScrnAudi=" + want).toUtf8()));
 }
 
 void TestSettingsFile::everyKey_data()
@@ -671,8 +706,9 @@ void TestSettingsFile::everyKey()
     const QList<SettingsKey> &keys = settingsKeys();
     const SettingsKey &k = keys.at(index);
     const SettingsValues start = valid();
-    // the title file's own settings with a file loaded: positions stand as read
-    const SettingsContext ctx = context(2, true);
+    // the title file's own settings with a file loaded: positions stand as
+    // read; a key of the general settings alone, read from them
+    const SettingsContext ctx = context(k.generalOnly ? 1 : 2, true);
 
     SettingsValues probe = start;
     for (const SettingsKey &other : keys) {
@@ -712,7 +748,10 @@ void TestSettingsFile::everyKey()
     QVERIFY2(bRead, "no value of the key is read");
     QCOMPARE(writeSettings(r.values, 4), bytes);  // this value, and no other
     QCOMPARE(r.applied, QSet<QString>{k.key});
-    QCOMPARE(writeSettings(back.values, 4), bytes);
+    if (k.generalOnly) // the rest of the file read as general settings centres the bar
+        QCOMPARE(written(back.values).value(k.key), sText);
+    else
+        QCOMPARE(writeSettings(back.values, 4), bytes);
 }
 
 void TestSettingsFile::fileIo()
