@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -11,12 +12,14 @@
 
 #include "EditHistory.h"
 #include "PlayClock.h"
+#include "ShowRecord.h"
 #include "TitleFile.h"
 
 class FaderWidget;
 struct SettingsContext;
 struct SettingsReadResult;
 struct SettingsValues;
+class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -127,6 +130,7 @@ struct objRows
 //   fGridSave, fGridSaveWait    _FileWrit (the edited titles saved)
 //   fClearAll, fClearPick       _Conf (the working state cleared for a new file)
 //   fL, fLAll                   _Lang
+//   fPerf...                    _Perf (the show as performed)
 class winMain : public QWidget
 {
     Q_OBJECT
@@ -331,6 +335,23 @@ public:
     void fFlogWrit(const QString &sTitle, bool bSrtx); // the grid's block added to sTitle's log
     QString gFlogFile;     // the title file the grid's titles were read from
     bool gFlogSrtx = false; // ... and whether it was a SubRip file
+
+    // ------------------------------------------------------------ the show as performed (Kelvo_winMain_Perf.cpp)
+public:
+    void fPerfTake(int iRows, const QStringList &sLine); // the display now holds row iRows (-1: none)
+    void fPerfShow();      // the display was shown or hidden
+    qint64 fPerfNow();     // ms on the record's monotonic clock
+    bool fPerfWrit();      // the record beside its title file; false when not written
+
+public slots:
+    void fPerfSave();      // button and Ctrl+R
+
+public:
+    ShowRecord objPerf;    // what the audience saw, and when
+    QElapsedTimer timPerf; // the record's clock
+    QString gPerfFile;     // the title file whose titles the record holds
+    butToolC *butGridPerf = nullptr; // grid window button: save the record
+    QCheckBox *chkExitPerf = nullptr; // quit dialog: save the record too
 
     // ------------------------------------------------------------ display lines (Kelvo_winMain_Rows.cpp)
 public:

@@ -13,6 +13,7 @@
 #include "SettingsFile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -352,7 +353,11 @@ void winMain::fWindExitDial()
     if (!gExitDial)
         return;
 
-    diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, 150, -1, -1);
+    // Once titles have been on the air the dialog also offers their record,
+    // one line lower; before, it is as it always was.
+    const bool bPerf = !objPerf.isEmpty();
+    const int iExitH = bPerf ? 170 : 150;
+    diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, iExitH, -1, -1);
     diaExit->setAttribute(Qt::WA_DeleteOnClose);
     connect(diaExit, &diaExitSkin::sClosed, this, &winMain::fWindExitClos);
 
@@ -371,16 +376,22 @@ void winMain::fWindExitDial()
         radExitSavF->setEnabled(false);
         radExitSavF->setStyleSheet("background-color:transparent;color:#555555;border:none;");
     }
+    chkExitPerf = nullptr;
+    if (bPerf) {
+        chkExitPerf = new QCheckBox(fL("chkExitPerf"), diaExit);
+        chkExitPerf->setStyleSheet(radStyle);
+        chkExitPerf->move(10, 100);
+    }
 
     butExitExit = new QPushButton(QIcon(":/Imag/Kelvo_okok.png"), fL("butExitExit"), diaExit);
     butExitExit->setIconSize(QSize(16, 16));
     butExitExit->resize(70, 20);
-    butExitExit->move(300 / 2 - 77, 110);
+    butExitExit->move(300 / 2 - 77, iExitH - 40);
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
     butExitCanc = new QPushButton(QIcon(":/Imag/Kelvo_canc.png"), fL("butExitCanc"), diaExit);
     butExitCanc->setIconSize(QSize(16, 16));
     butExitCanc->resize(70, 20);
-    butExitCanc->move(300 / 2 + 7, 110);
+    butExitCanc->move(300 / 2 + 7, iExitH - 40);
     connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
 
     diaExit->exec();
@@ -392,6 +403,7 @@ void winMain::fWindExit()
     // there is no choice, and nothing is saved.
     const bool bGene = diaExit && radExitSavG->isChecked();
     const bool bFile = diaExit && radExitSavF->isChecked();
+    const bool bPerf = diaExit && chkExitPerf && chkExitPerf->isChecked();
     fFileLogx();
     if (bGene) {
         gConf = 1;
@@ -401,6 +413,8 @@ void winMain::fWindExit()
         gConf = 2;
         fConfWrit();
     }
+    if (bPerf)
+        fPerfWrit();
     // Messages first: once quitting, no new event loop runs.
     QCoreApplication::exit(0);
     if (diaExit)

@@ -343,6 +343,15 @@ void clea(QPainter &p)
     p.setBrush(Qt::NoBrush);
 }
 
+// The show as performed: a clock face, and the green dot of a recording.
+void perf(QPainter &p)
+{
+    ring(p, pen(cLine, 1.8), {11, 12}, 8.2, cAccent);
+    line(p, pen(cWhite, 1.9), 11, 12, 11, 6.5);
+    line(p, pen(cWhite, 1.9), 11, 12, 14.8, 14.2);
+    disc(p, cGreen, {20.2, 20.2}, 3.4);
+}
+
 void chainLink(QPainter &p, const QColor &c, QPointF m, qreal len)
 {
     p.save();
@@ -692,6 +701,7 @@ std::vector<Picture> pictures()
         {"find_enab", 25, 25, on(find)},
         {"find_disa", 25, 25, off(find)},
         {"clea", 25, 25, clea},
+        {"perf", 25, 25, perf},
         {"link_done", 25, 25, linkDone},
         {"link_none", 25, 25, linkNone},
         // push buttons, indicators, small tool buttons: 16 x 16

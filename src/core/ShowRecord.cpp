@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShowRecord.h"
 
+#include "SidePath.h"
 #include "TimeCode.h"
 #include "TitleWriter.h"
 
@@ -35,12 +36,13 @@ void ShowRecord::setShown(bool bShown, qint64 iMsecs)
     begin(iMsecs);
 }
 
+// Whether the display is seen stays as it is: that is the display's, not
+// the record's.
 void ShowRecord::clear()
 {
     m_origin = -1;
     m_row = -1;
     m_lines.clear();
-    m_shown = true;
     m_titles.clear();
 }
 
@@ -80,4 +82,9 @@ QByteArray ShowRecord::subRip(qint64 iMsecs, int linesPerTitle) const
         writer.add(w);
     }
     return writer.content();
+}
+
+QString showRecordPath(const QString &sTitleFile)
+{
+    return titleSidePath(sTitleFile, QStringLiteral(".performed.srt"));
 }

@@ -47,3 +47,8 @@ private:
     bool m_shown = true;   // the display is seen
     QList<Title> m_titles;
 };
+
+// Where the record of a title file's show is saved: beside it, its name
+// with ".performed.srt" for its extension (show.txt and show.srt alike give
+// show.performed.srt).
+QString showRecordPath(const QString &sTitleFile);

@@ -53,6 +53,8 @@ private slots:
     void subRipLayout();
     void titleOnAirAtSave();
     void tenStepsReadBack();
+    void path_data();
+    void path();
 };
 
 void tst_showrecord::seen_data()
@@ -159,6 +161,25 @@ void tst_showrecord::tenStepsReadBack()
         QCOMPARE(titles.at(i).lines[0], QString("Title %1").arg(i + 1));
         QCOMPARE(titles.at(i).lines[1], (i + 1) % 3 ? QString() : QString("second line"));
     }
+}
+
+void tst_showrecord::path_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("text file") << "/shows/show.txt" << "/shows/show.performed.srt";
+    QTest::newRow("SubRip file: never the titles themselves")
+        << "/shows/show.srt" << "/shows/show.performed.srt";
+    QTest::newRow("a record played again") << "/shows/show.performed.srt"
+                                           << "/shows/show.performed.performed.srt";
+    QTest::newRow("no extension") << "/shows/film" << "/shows/film.performed.srt";
+}
+
+void tst_showrecord::path()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, record);
+    QCOMPARE(showRecordPath(title), record);
 }
 
 QTEST_GUILESS_MAIN(tst_showrecord)
