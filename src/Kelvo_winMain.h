@@ -342,6 +342,7 @@ public:
     void fPerfShow();      // the display was shown or hidden
     qint64 fPerfNow();     // ms on the record's monotonic clock
     bool fPerfWrit();      // the record beside its title file; false when not written
+    bool fPerfWritMess();  // ... with its question and messages
 
 public slots:
     void fPerfSave();      // button and Ctrl+R
@@ -350,6 +351,7 @@ public:
     ShowRecord objPerf;    // what the audience saw, and when
     QElapsedTimer timPerf; // the record's clock
     QString gPerfFile;     // the title file whose titles the record holds
+    bool gPerfMess = false; // a save's question or message is up
     butToolC *butGridPerf = nullptr; // grid window button: save the record
     QCheckBox *chkExitPerf = nullptr; // quit dialog: save the record too
 

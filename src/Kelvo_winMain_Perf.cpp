@@ -49,14 +49,27 @@ void winMain::fPerfShow() { objPerf.setShown(gRowsShow == 1, fPerfNow()); }
 
 void winMain::fPerfSave()
 {
+    // Keys reach the commands while a message is up: one save at a time.
+    if (gPerfMess)
+        return;
     if (objPerf.isEmpty()) {
+        gPerfMess = true;
         fWindMess(fL("msgPerfNone"), fL("butOkOk"), QString());
+        gPerfMess = false;
         return;
     }
     fPerfWrit();
 }
 
 bool winMain::fPerfWrit()
+{
+    gPerfMess = true;
+    const bool bDone = fPerfWritMess();
+    gPerfMess = false;
+    return bDone;
+}
+
+bool winMain::fPerfWritMess()
 {
     // The title on the air ends in the file when it was asked for, not when
     // a question was answered.

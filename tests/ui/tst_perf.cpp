@@ -106,6 +106,18 @@ void tst_perf::nothingRecordedYet()
     const QString text = fSaveWith([this] { fCtrlR(); });
     QVERIFY2(text.contains("no title has been on the air"), qPrintable(text));
     QVERIFY(!QFile::exists(sRecord));
+    // Ctrl+R again while its message is up (keys reach the commands) opens
+    // no second one.
+    int iBoxes = 0;
+    QPointer<QTimer> nested;
+    kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *) {
+        ++iBoxes;
+        nested = kelvotest::fAnswerModal("OK", nullptr, [&](QWidget *) { ++iBoxes; });
+        fCtrlR();
+    });
+    fCtrlR();
+    delete nested;
+    QCOMPARE(iBoxes, 1);
     // The quit dialog is as it always was.
     QRect shape;
     bool bCheck = true;
