@@ -353,11 +353,7 @@ void winMain::fWindExitDial()
     if (!gExitDial)
         return;
 
-    // Once titles have been on the air the dialog also offers their record,
-    // one line lower; before, it is as it always was.
-    const bool bPerf = !objPerf.isEmpty();
-    const int iExitH = bPerf ? 170 : 150;
-    diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, iExitH, -1, -1);
+    diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, 150, -1, -1);
     diaExit->setAttribute(Qt::WA_DeleteOnClose);
     connect(diaExit, &diaExitSkin::sClosed, this, &winMain::fWindExitClos);
 
@@ -376,22 +372,24 @@ void winMain::fWindExitDial()
         radExitSavF->setEnabled(false);
         radExitSavF->setStyleSheet("background-color:transparent;color:#555555;border:none;");
     }
+    // Once titles have been on the air the dialog also offers their record,
+    // under the buttons, so that everything else stays where it always was.
     chkExitPerf = nullptr;
-    if (bPerf) {
+    if (!objPerf.isEmpty()) {
         chkExitPerf = new QCheckBox(fL("chkExitPerf"), diaExit);
         chkExitPerf->setStyleSheet(radStyle);
-        chkExitPerf->move(10, 100);
+        chkExitPerf->move(10, 131);
     }
 
     butExitExit = new QPushButton(QIcon(":/Imag/Kelvo_okok.png"), fL("butExitExit"), diaExit);
     butExitExit->setIconSize(QSize(16, 16));
     butExitExit->resize(70, 20);
-    butExitExit->move(300 / 2 - 77, iExitH - 40);
+    butExitExit->move(300 / 2 - 77, 110);
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
     butExitCanc = new QPushButton(QIcon(":/Imag/Kelvo_canc.png"), fL("butExitCanc"), diaExit);
     butExitCanc->setIconSize(QSize(16, 16));
     butExitCanc->resize(70, 20);
-    butExitCanc->move(300 / 2 + 7, iExitH - 40);
+    butExitCanc->move(300 / 2 + 7, 110);
     connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
 
     diaExit->exec();

@@ -343,13 +343,14 @@ void clea(QPainter &p)
     p.setBrush(Qt::NoBrush);
 }
 
-// The show as performed: a clock face, and the green dot of a recording.
+// The show as performed: a clock face over the lines of a title file.
 void perf(QPainter &p)
 {
-    ring(p, pen(cLine, 1.8), {11, 12}, 8.2, cAccent);
-    line(p, pen(cWhite, 1.9), 11, 12, 11, 6.5);
-    line(p, pen(cWhite, 1.9), 11, 12, 14.8, 14.2);
-    disc(p, cGreen, {20.2, 20.2}, 3.4);
+    line(p, pen(cLine, 1.6), 14, 17.5, 22, 17.5);
+    line(p, pen(cLine, 1.6), 14, 21.5, 22, 21.5);
+    ring(p, pen(cLine, 1.8), {10, 10.5}, 7.5, cAccent);
+    line(p, pen(cWhite, 1.8), 10, 10.5, 10, 5.5);
+    line(p, pen(cWhite, 1.8), 10, 10.5, 13.5, 12.5);
 }
 
 void chainLink(QPainter &p, const QColor &c, QPointF m, qreal len)

@@ -198,12 +198,15 @@ void tst_perf::quitSavesOnlyWhenChosen()
     w->gExitDial = false;
     bool bOffered = false, bTicked = true;
     QPoint confirm;
+    QRect shape, check;
     QTimer::singleShot(0, [&]() {
         QTimer::singleShot(0, [&]() {
             QTRY_VERIFY(w->diaExit && w->diaExit->isVisible());
             bOffered = w->chkExitPerf && w->chkExitPerf->isVisible();
             bTicked = bOffered && w->chkExitPerf->isChecked();
             confirm = w->butExitExit->pos();
+            shape = w->diaExit->geometry();
+            check = bOffered ? w->chkExitPerf->geometry() : QRect();
             if (chosen && bOffered) {
                 w->chkExitPerf->click();
                 kelvotest::fAnswerModal("OK");
@@ -217,7 +220,10 @@ void tst_perf::quitSavesOnlyWhenChosen()
     QTRY_VERIFY(!w->diaExit);
     QVERIFY(bOffered);
     QVERIFY(!bTicked); // off until the operator ticks it
-    QCOMPARE(confirm, QPoint(73, 130));
+    // Where it always was, the choice under the buttons and inside the frame.
+    QCOMPARE(confirm, QPoint(73, 110));
+    QCOMPARE(shape.size(), QSize(300, 150));
+    QVERIFY2(check.top() >= 130 && check.bottom() < 150, qPrintable(QString::number(check.bottom())));
     QCOMPARE(QFile::exists(sRecord), chosen);
     if (chosen) {
         const ReadBack r = fReadBack(sRecord);
