@@ -130,7 +130,6 @@ struct objRows
 //   fGridSave, fGridSaveWait    _FileWrit (the edited titles saved)
 //   fClearAll, fClearPick       _Conf (the working state cleared for a new file)
 //   fL, fLAll                   _Lang
-//   fPerf...                    _Perf (the show as performed)
 class winMain : public QWidget
 {
     Q_OBJECT
