@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -11,12 +12,14 @@
 
 #include "EditHistory.h"
 #include "PlayClock.h"
+#include "ShowRecord.h"
 #include "TitleFile.h"
 
 class FaderWidget;
 struct SettingsContext;
 struct SettingsReadResult;
 struct SettingsValues;
+class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -361,6 +364,25 @@ public:
     void fFlogWrit(const QString &sTitle, bool bSrtx); // the grid's block added to sTitle's log
     QString gFlogFile;     // the title file the grid's titles were read from
     bool gFlogSrtx = false; // ... and whether it was a SubRip file
+
+    // ------------------------------------------------------------ the show as performed (Kelvo_winMain_Perf.cpp)
+public:
+    void fPerfTake(int iRows, const QStringList &sLine); // the display now holds row iRows (-1: none)
+    void fPerfShow();      // the display was shown or hidden
+    qint64 fPerfNow();     // ms on the record's monotonic clock
+    bool fPerfWrit();      // the record beside its title file; false when not written
+    bool fPerfWritMess();  // ... with its question and messages
+
+public slots:
+    void fPerfSave();      // button and Ctrl+R
+
+public:
+    ShowRecord objPerf;    // what the audience saw, and when
+    QElapsedTimer timPerf; // the record's clock
+    QString gPerfFile;     // the title file whose titles the record holds
+    bool gPerfMess = false; // a save's question or message is up
+    butToolC *butGridPerf = nullptr; // grid window button: save the record
+    QCheckBox *chkExitPerf = nullptr; // quit dialog: save the record too
 
     // ------------------------------------------------------------ display lines (Kelvo_winMain_Rows.cpp)
 public:

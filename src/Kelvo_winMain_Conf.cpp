@@ -413,5 +413,6 @@ void winMain::fConfTidy()
     if (!gFile.isEmpty()) {
         removeStaleCopies(settingsTitlePath(gFile));
         removeStaleCopies(logFilePath(gFile));
+        removeStaleCopies(showRecordPath(gFile));
     }
 }

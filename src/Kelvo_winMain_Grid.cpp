@@ -245,6 +245,8 @@ void winMain::fGridCrea()
     butGridFind = tool(":/Imag/Kelvo_find_enab.png", "butGridFind", iW - 39, 96);
     butGridClea = tool(":/Imag/Kelvo_clea.png", "butGridClea", iW - 69, 126);
     butGridLink = tool(":/Imag/Kelvo_link_none.png", "butLink", iW - 39, 126);
+    // The window's least height holds no fifth row: the title line has room.
+    butGridPerf = tool(":/Imag/Kelvo_perf.png", "butGridPerf", iW - 69, 1);
     butGridInfo->setObjectName("butGridInfo");
     butGridSave->setObjectName("butGridSave");
     butGridEdit->setObjectName("butGridEdit");
@@ -253,6 +255,7 @@ void winMain::fGridCrea()
     butGridFind->setObjectName("butGridFind");
     butGridClea->setObjectName("butGridClea");
     butGridLink->setObjectName("butGridLink");
+    butGridPerf->setObjectName("butGridPerf");
     connect(butGridInfo, &QToolButton::clicked, this, &winMain::fFileInfoDial);
     connect(butGridGoto, &QToolButton::clicked, this, &winMain::fGridGoto);
     connect(butGridFind, &QToolButton::clicked, this, &winMain::fGridFind);
@@ -261,6 +264,7 @@ void winMain::fGridCrea()
     connect(butGridSave, &QToolButton::clicked, this, &winMain::fGridSave);
     connect(butGridClea, &QToolButton::clicked, this, &winMain::fClearGrid);
     connect(butGridLink, &QToolButton::clicked, this, &winMain::fGridLink);
+    connect(butGridPerf, &QToolButton::clicked, this, &winMain::fPerfSave);
 }
 
 // ---------------------------------------------------------------- filling

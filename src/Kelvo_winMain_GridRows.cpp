@@ -53,6 +53,7 @@ void winMain::fGridRows(int iRows)
             item->setBackground(back);
     gRowsNext = -1; // a title is shown: nothing to paint ahead
     const QStringList sLine = fGridRowsText(iRows);
+    fPerfTake(iRows, sLine);
     objRow1.text = sLine.at(0);
     objRow2.text = sLine.at(1);
     objRow3.text = sLine.at(2);
@@ -70,6 +71,7 @@ void winMain::fGridRowsShow(int iRows)
         return;
     gRowsNext = -1; // shown: nothing left to paint ahead
     const QStringList sLine = fGridRowsText(iRows);
+    fPerfTake(iRows, sLine);
     objRow1.text = sLine.at(0);
     objRow2.text = sLine.at(1);
     objRow3.text = sLine.at(2);

@@ -59,6 +59,7 @@ void winMain::keyPressEvent(QKeyEvent *event)
     case Command::TestCard: fTestTogg(); return;
     case Command::Edit: fGridEditButt(); return;
     case Command::Undo: fGridUndo(); return;
+    case Command::SavePerformed: fPerfSave(); return;
     case Command::Swallow: return;
     case Command::Flag:
         if (gGridShow)

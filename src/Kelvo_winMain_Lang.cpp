@@ -81,7 +81,7 @@ void winMain::fLAll()
                         butProjDown, butProjJump, butProjPlay, butProjUpup, butRoll, butSett})
         b->setText(fL(b->objectName()));
     for (butToolC *b : {butGridClea, butGridEdit, butGridFind, butGridGoto, butGridInfo,
-                        butGridSave, butGridUndo})
+                        butGridSave, butGridUndo, butGridPerf})
         b->setText(fL(b->objectName()));
     butGridLink->setText(fL("butLink"));
     labClok->setToolTip(fL("labClok"));

@@ -388,6 +388,7 @@ void winMain::fRowsClear()
 {
     for (int k = 1; k <= 4; ++k)
         fRowsObj(k).text = "";
+    fPerfTake(-1, {});
     fRowsTextForm();
 }
 
@@ -398,6 +399,7 @@ void winMain::fRowsShow(int pShow)
     else
         gRowsShow = pShow;
     const bool bShow = gRowsShow == 1;
+    fPerfShow();
     if (fraRows)
         fraRows->setVisible(bShow);
     if (butRoll)

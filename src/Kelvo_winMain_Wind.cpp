@@ -13,6 +13,7 @@
 #include "SettingsFile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -386,6 +387,14 @@ void winMain::fWindExitDial()
         radExitSavF->setEnabled(false);
         radExitSavF->setStyleSheet("background-color:transparent;color:#555555;border:none;");
     }
+    // Once titles have been on the air the dialog also offers their record,
+    // under the buttons, so that everything else stays where it always was.
+    chkExitPerf = nullptr;
+    if (!objPerf.isEmpty()) {
+        chkExitPerf = new QCheckBox(fL("chkExitPerf"), diaExit);
+        chkExitPerf->setStyleSheet(radStyle);
+        chkExitPerf->move(10, 131);
+    }
 
     butExitExit = new QPushButton(QIcon(":/Imag/Kelvo_okok.png"), fL("butExitExit"), diaExit);
     butExitExit->setIconSize(QSize(16, 16));
@@ -407,6 +416,7 @@ void winMain::fWindExit()
     // there is no choice, and nothing is saved.
     const bool bGene = diaExit && radExitSavG->isChecked();
     const bool bFile = diaExit && radExitSavF->isChecked();
+    const bool bPerf = diaExit && chkExitPerf && chkExitPerf->isChecked();
     fFileLogx();
     if (bGene) {
         gConf = 1;
@@ -416,6 +426,8 @@ void winMain::fWindExit()
         gConf = 2;
         fConfWrit();
     }
+    if (bPerf)
+        fPerfWrit();
     // Messages first: once quitting, no new event loop runs.
     QCoreApplication::exit(0);
     if (diaExit)

@@ -343,6 +343,16 @@ void clea(QPainter &p)
     p.setBrush(Qt::NoBrush);
 }
 
+// The show as performed: a clock face over the lines of a title file.
+void perf(QPainter &p)
+{
+    line(p, pen(cLine, 1.6), 14, 17.5, 22, 17.5);
+    line(p, pen(cLine, 1.6), 14, 21.5, 22, 21.5);
+    ring(p, pen(cLine, 1.8), {10, 10.5}, 7.5, cAccent);
+    line(p, pen(cWhite, 1.8), 10, 10.5, 10, 5.5);
+    line(p, pen(cWhite, 1.8), 10, 10.5, 13.5, 12.5);
+}
+
 void chainLink(QPainter &p, const QColor &c, QPointF m, qreal len)
 {
     p.save();
@@ -692,6 +702,7 @@ std::vector<Picture> pictures()
         {"find_enab", 25, 25, on(find)},
         {"find_disa", 25, 25, off(find)},
         {"clea", 25, 25, clea},
+        {"perf", 25, 25, perf},
         {"link_done", 25, 25, linkDone},
         {"link_none", 25, 25, linkNone},
         // push buttons, indicators, small tool buttons: 16 x 16

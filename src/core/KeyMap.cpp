@@ -36,6 +36,7 @@ const QList<Row> &rows()
         {M::Ctrl, Qt::Key_I, kNoKey, C::FileInfo},
         {M::Ctrl, Qt::Key_O, kNoKey, C::OpenFile},
         {M::Ctrl, Qt::Key_Q, kNoKey, C::Quit},
+        {M::Ctrl, Qt::Key_R, kNoKey, C::SavePerformed},
         {M::Ctrl, Qt::Key_S, kNoKey, C::Settings},
         {M::Ctrl, Qt::Key_T, kNoKey, C::TestCard},
         {M::Ctrl, Qt::Key_Z, kNoKey, C::Undo},
@@ -122,6 +123,7 @@ bool repeats(Command command)
     case Command::TestCard:
     case Command::Undo:
     case Command::Flag:
+    case Command::SavePerformed:
         break;
     }
     return false;

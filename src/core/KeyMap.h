@@ -46,6 +46,7 @@ enum class Command {
     TestCard,      // show or hide the test card
     Undo,          // undo the last edit
     Flag,          // flag or unflag the grid's current row
+    SavePerformed, // save the record of the show as performed
 };
 Q_ENUM_NS(Command)
 

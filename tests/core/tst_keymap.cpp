@@ -69,6 +69,7 @@ const QList<Expected> &documented()
         {"Ctrl+I", Qt::Key_I, kCt, Command::FileInfo},
         {"Ctrl+O", Qt::Key_O, kCt, Command::OpenFile},
         {"Ctrl+Q", Qt::Key_Q, kCt, Command::Quit},
+        {"Ctrl+R", Qt::Key_R, kCt, Command::SavePerformed},
         {"Ctrl+S", Qt::Key_S, kCt, Command::Settings},
         {"Ctrl+T", Qt::Key_T, kCt, Command::TestCard},
         {"Ctrl+Z", Qt::Key_Z, kCt, Command::Undo},

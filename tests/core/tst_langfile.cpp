@@ -182,6 +182,12 @@ const Entry kEnglish[] = {
         // saving the edited titles: over an existing file, and a failed write
         {"msgFileReplMess", "This file exists already.|Replace it?"},
         {"msgFileWritFail", "Can't write title file:"},
+        // the show as performed: the grid button, the quit choice, its messages
+        {"butGridPerf", "Save the show as performed (when each title was shown) [Ctrl+R]"},
+        {"chkExitPerf", "Save the show as performed"},
+        {"msgPerfDone", "Show as performed saved:"},
+        {"msgPerfFail", "Can't save the show as performed:"},
+        {"msgPerfNone", "Nothing to save yet:|no title has been on the air."},
 };
 
 QByteArray withHeader(const QByteArray &body)
