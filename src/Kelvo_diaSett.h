@@ -8,6 +8,7 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -66,6 +67,9 @@ public:
     QRadioButton *radTaskShow = nullptr, *radTaskHide = nullptr; // taskbar shown
     QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr; // second-line options
     butDspi *spiJumpBase = nullptr;                           // one jump, seconds
+    QLabel *labOscxPort = nullptr, *labOscxStat = nullptr;  // desk control: caption, state
+    butSpin *spiOscxPort = nullptr;                           // ... its UDP port, 0 off
+    QLineEdit *ediOscxAddr = nullptr;                         // ... the address, empty all
 
     // Save / Load page.
     QPushButton *butSettSavG = nullptr, *butSettSavF = nullptr; // save general, file

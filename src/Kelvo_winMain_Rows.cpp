@@ -389,6 +389,7 @@ void winMain::fRowsClear()
     for (int k = 1; k <= 4; ++k)
         fRowsObj(k).text = "";
     fRowsTextForm();
+    fOscxTell(0);
 }
 
 void winMain::fRowsShow(int pShow)
@@ -403,6 +404,7 @@ void winMain::fRowsShow(int pShow)
     if (butRoll)
         butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
                                              : ":/Imag/Kelvo_roll_clos.png")));
+    fOscxTell(-1);
 }
 
 void winMain::fRowsShowSlot() { fRowsShow(-1); }

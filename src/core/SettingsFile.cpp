@@ -57,6 +57,8 @@ void readValue(const SettingsKey &k, const QString &sValue, const SettingsContex
             if (k.kind == SettingsKind::Colour)
                 *p = settingsColour(sValue, k.fallback ? ctx.*k.fallback
                                                        : QStringLiteral("#000000"));
+            else if (k.kind == SettingsKind::Text)
+                *p = sValue;
             else
                 *p = sValue == QLatin1String("?") ? ctx.systemFontFamily : sValue;
         }

@@ -191,6 +191,12 @@ const General kLast[] = {
      "Single text line displayed on second line"},
     {"WindBack", K::Colour, general<&V::windBack>, B::None, {}, nullptr, true,
      "screen background color"},
+    // The desk control listens on the machine's network: the program takes
+    // these from the general settings alone (see fConfTake).
+    {"OscPort", K::Integer, general<&V::oscPort>, B::Own, {0, 65535}, nullptr, true,
+     "desk control (OSC) UDP port, 0=off"},
+    {"OscAddr", K::Text, general<&V::oscAddr>, B::None, {}, nullptr, true,
+     "desk control (OSC) address, empty=all"},
 };
 
 // One key of every line block, "Row" + line number + suffix.
