@@ -124,9 +124,8 @@ void winMain::fOscxBind()
         return;
     const QString sWhere = (gOscxAddr.isEmpty() ? QStringLiteral("*") : gOscxAddr) + ", port "
                            + QString::number(gOscxPort);
-    std::fprintf(stderr, "kelvo: OSC cannot listen on %s: %s\n", qPrintable(sWhere),
-                 qPrintable(gOscxErro));
-    // Told once the settings are in force, not inside their reading.
+    // Told once the settings are in force, not inside their reading (the
+    // message box writes it to the standard error too).
     const QString sMess = fL("msgOscxFail").arg(sWhere) + "|" + gOscxErro;
     QTimer::singleShot(0, this, [this, sMess]() { fWindMess(sMess, fL("butOkOk"), QString()); });
 }
