@@ -212,6 +212,9 @@ void tst_oscx::feedbackGoesToTheLastDesk()
 // title's number with empty lines.
 void tst_oscx::feedbackIsWhatTheAudienceReads()
 {
+    // Listening on every address: an IPv4 desk is answered all the same.
+    w->fOscxTake(iPort, QString());
+    QVERIFY(w->sokOscx);
     fLoad(fWrite("tags.txt", "<i>Un</i> <cue 12> &amp; deux\\<b>Trois</b>\n"));
     Desk desk;
     desk.send(iPort, "/kelvo/next");
