@@ -68,6 +68,9 @@ int main(int argc, char **argv)
     if (!s || !to)
         return 1;
     lo_server_add_method(s, nullptr, nullptr, fPrint, nullptr);
+    // Unbuffered: lines that come together must not wait in stdio's buffer
+    // while poll() sees an empty pipe.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
     const std::time_t tEnd = std::time(nullptr) + 240;
     pollfd fds[2] = {{0, POLLIN, 0}, {lo_server_get_socket_fd(s), POLLIN, 0}};
     char sLine[4096];
