@@ -8,6 +8,7 @@
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_diaSett.h"
+#include "Kelvo_oscxWire.h"
 #include "Kelvo_rowSkin.h"
 
 #include <QHostAddress>
@@ -19,10 +20,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
-#include <lo/lo.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 // Messages read at one go: a flood from the network waits its turn behind
@@ -31,49 +29,6 @@ const int kOscxBurst = 64;
 // A control surface shows a few words of a line; a line longer than a
 // datagram could carry is cut here.
 const int kOscxLineMost = 500;
-const char *const kOscxTitle = "/kelvo/title";
-
-// One datagram as liblo reads it: its address and arguments, or why not.
-struct oscxWire
-{
-    QByteArray address;
-    QList<OscArg> args;
-    QString sErro;
-};
-
-oscxWire fOscxWire(QByteArray data)
-{
-    oscxWire w;
-    if (data.startsWith("#bundle")) {
-        w.address = "#bundle";
-        w.sErro = QStringLiteral("bundles are not read");
-        return w;
-    }
-    int iResult = 0;
-    lo_message m = lo_message_deserialise(data.data(), size_t(data.size()), &iResult);
-    if (!m) {
-        w.sErro = QStringLiteral("not an OSC message (liblo %1)").arg(iResult);
-        return w;
-    }
-    w.address = lo_get_path(data.data(), data.size());
-    const char *types = lo_message_get_types(m);
-    lo_arg **argv = lo_message_get_argv(m);
-    const int argc = lo_message_get_argc(m);
-    for (int k = 0; k < argc; ++k) {
-        OscArg a;
-        a.type = types[k];
-        switch (a.type) {
-        case LO_INT32: a.number = argv[k]->i; break;
-        case LO_INT64: a.number = double(argv[k]->h); break;
-        case LO_FLOAT: a.number = argv[k]->f; break;
-        case LO_DOUBLE: a.number = argv[k]->d; break;
-        default: break;
-        }
-        w.args.append(a);
-    }
-    lo_message_free(m);
-    return w;
-}
 
 // A display line as the audience reads it: no style tags, no comments.
 QString fOscxLine(const QString &sText)
@@ -183,7 +138,7 @@ void winMain::fOscxRead()
         const QNetworkDatagram d = sokOscx->receiveDatagram();
         if (!d.isValid())
             continue;
-        const oscxWire w = fOscxWire(d.data());
+        const oscxWire w = fOscxWireRead(d.data());
         if (!w.sErro.isEmpty()) {
             fOscxNote(w.address, QByteArray(), w.sErro);
             continue;
@@ -258,20 +213,15 @@ void winMain::fOscxSend()
     gOscxPend = false;
     if (!sokOscx || gOscxPeer.isEmpty())
         return;
-    lo_message m = lo_message_new();
-    lo_message_add_int32(m, gOscxAirx);
+    QStringList sLines;
     for (int k = 1; k <= 4; ++k) {
         const QLabel *label = fRowsLabe(k);
         const bool bSeen = gRowsShow == 1 && label && !label->isHidden();
-        lo_message_add_string(m, bSeen ? fOscxLine(fRowsObj(k).text).toUtf8().constData() : "");
+        sLines << (bSeen ? fOscxLine(fRowsObj(k).text) : QString());
     }
-    size_t iSize = 0;
-    void *data = lo_message_serialise(m, kOscxTitle, nullptr, &iSize);
-    lo_message_free(m);
-    if (!data)
+    const QByteArray bytes = fOscxWireTitle(gOscxAirx, sLines);
+    if (bytes.isEmpty())
         return;
-    const QByteArray bytes(static_cast<const char *>(data), qsizetype(iSize));
-    std::free(data);
     // Once per change, and once to a desk that has just spoken.
     const QByteArray told =
         gOscxPeer.toUtf8() + ' ' + QByteArray::number(gOscxPeerPort) + ' ' + bytes;
