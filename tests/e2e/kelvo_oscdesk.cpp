@@ -10,11 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <sstream>
-#include <vector>
 
 namespace {
 int fPrint(const char *path, const char *types, lo_arg **argv, int argc, lo_message, void *)

@@ -159,6 +159,7 @@ void tst_oscx::timerCommands()
     QTRY_COMPARE(w->objAuto.pendingJump(), -500);
     const int iBefore = w->objAuto.position();
     w->fAutoClokStep(kTick);
+    // The jump, and one tick of 100 ms at 1 % faster.
     QCOMPARE(w->objAuto.position(), iBefore - 500 + 101);
     QCOMPARE(w->labJump->text(), QStringLiteral("-0.5"));
 
