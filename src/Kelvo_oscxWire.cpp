@@ -4,6 +4,17 @@
 #include <lo/lo.h>
 
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+template <class T>
+T fOscxWireCopy(const char *p)
+{
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+} // namespace
 
 oscxWire fOscxWireRead(QByteArray data)
 {
@@ -26,11 +37,14 @@ oscxWire fOscxWireRead(QByteArray data)
     for (int k = 0; k < argc; ++k) {
         OscArg a;
         a.type = types[k];
+        // The arguments lie in the message on 4-byte bounds, not as lo_arg
+        // would be aligned: copied out, never read through the union.
+        const char *p = reinterpret_cast<const char *>(argv[k]);
         switch (a.type) {
-        case LO_INT32: a.number = argv[k]->i; break;
-        case LO_INT64: a.number = double(argv[k]->h); break;
-        case LO_FLOAT: a.number = argv[k]->f; break;
-        case LO_DOUBLE: a.number = argv[k]->d; break;
+        case LO_INT32: a.number = fOscxWireCopy<qint32>(p); break;
+        case LO_INT64: a.number = double(fOscxWireCopy<qint64>(p)); break;
+        case LO_FLOAT: a.number = fOscxWireCopy<float>(p); break;
+        case LO_DOUBLE: a.number = fOscxWireCopy<double>(p); break;
         default: break;
         }
         w.args.append(a);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <sstream>
@@ -19,9 +20,15 @@ int fPrint(const char *path, const char *types, lo_arg **argv, int argc, lo_mess
 {
     std::printf("%s %s", path, types);
     for (int k = 0; k < argc; ++k) {
+        // Arguments on 4-byte bounds: read as bytes, not through lo_arg.
+        const char *p = reinterpret_cast<const char *>(argv[k]);
+        int iValue = 0;
         switch (types[k]) {
-        case LO_INT32: std::printf(" %d", argv[k]->i); break;
-        case LO_STRING: std::printf(" \"%s\"", &argv[k]->s); break;
+        case LO_INT32:
+            std::memcpy(&iValue, p, sizeof iValue);
+            std::printf(" %d", iValue);
+            break;
+        case LO_STRING: std::printf(" \"%s\"", p); break;
         default: std::printf(" ?"); break;
         }
     }

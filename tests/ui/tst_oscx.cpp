@@ -22,6 +22,7 @@
 #include <lo/lo.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 const qint64 kTick = 100 * 1000 * 1000; // one tick of real time, ns
@@ -71,9 +72,13 @@ public:
                           + lo_message_get_types(m)};
         lo_arg **argv = lo_message_get_argv(m);
         const char *types = lo_message_get_types(m);
-        for (int k = 0; k < lo_message_get_argc(m); ++k)
-            parts << (types[k] == LO_INT32 ? QString::number(argv[k]->i)
-                                           : QString::fromUtf8(&argv[k]->s));
+        // Arguments on 4-byte bounds: read as bytes, not through lo_arg.
+        for (int k = 0; k < lo_message_get_argc(m); ++k) {
+            const char *p = reinterpret_cast<const char *>(argv[k]);
+            qint32 iValue = 0;
+            std::memcpy(&iValue, p, sizeof iValue);
+            parts << (types[k] == LO_INT32 ? QString::number(iValue) : QString::fromUtf8(p));
+        }
         lo_message_free(m);
         return parts.join('|');
     }
