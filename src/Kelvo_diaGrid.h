@@ -105,6 +105,8 @@ public:
     void fGridFind();
     void fGridFindLoop(const QString &sText, int iFrom);
     static int fGridGotoNumb(const QString &sText); // the number typed; 0 when none
+    // A row gone to or found: current, centred, on air (a desk's go too).
+    void fGridJump(int iRows, int iColu);
 
     bool gGridGoto = false; // the go-to dialog was confirmed with a valid number
     bool gGridFind = false; // the find dialog was confirmed, or a match was found
@@ -136,7 +138,6 @@ protected:
 
 private:
     QDialog *fGridDial(int iW, int iH, const QString &sEdit); // a green dialog left of the buttons
-    void fGridJump(int iRows, int iColu);                      // current, centred, on air
     QPersistentModelIndex m_press; // the cell the button went down on
 };
 

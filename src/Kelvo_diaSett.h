@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -69,6 +70,9 @@ public:
     butDspi *spiJumpBase = nullptr;                           // one jump, seconds
     QLabel *labScrnAudi = nullptr;                            // "Audience screen"
     QComboBox *cmbScrnAudi = nullptr;                         // the whole desktop, or a screen
+    QLabel *labOscxPort = nullptr, *labOscxStat = nullptr;  // desk control: caption, state
+    butSpin *spiOscxPort = nullptr;                           // ... its UDP port, 0 off
+    QLineEdit *ediOscxAddr = nullptr;                         // ... the address, empty all
 
     // Save / Load page.
     QPushButton *butSettSavG = nullptr, *butSettSavF = nullptr; // save general, file

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "EditHistory.h"
+#include "OscCommand.h"
 #include "PlayClock.h"
 #include "ShowRecord.h"
 #include "TitleFile.h"
@@ -30,6 +31,7 @@ class QScreen;
 class QTextEdit;
 class QTableWidget;
 class QTimer;
+class QUdpSocket;
 class WidestLines;
 class butToolC;
 class diaFileSkin;
@@ -832,6 +834,36 @@ public:
     int gLang = 0;         // 0 built-in English, 1 the other language file
     QStringList gLangCode, gLangText; // keys and texts of the language file
     int gLangLoad = 0;     // language whose texts gLangCode and gLangText hold
+
+    // ------------------------------------------------------------ desk control over OSC (Kelvo_winMain_Oscx.cpp)
+public:
+    void fOscxTake(int iPort, const QString &sAddr); // settings read: listens anew if they differ
+    void fOscxBind();      // listens on gOscxAddr, port gOscxPort; 0: not at all
+    void fOscxStat();      // the settings window shows the port, the address and the state
+    void fOscxNote(const QByteArray &address, const QByteArray &types, const QString &sWhy);
+    void fOscxRun(const OscRequest &req); // one command, as its key would
+    // The display changed: iRows the grid row its lines now come from (0:
+    // emptied; -1: the same, shown or hidden). The desk hears of it once the
+    // step is on the screen.
+    void fOscxTell(int iRows);
+    void fOscxSend();      // the title on air, to the desk that sent the last command
+
+public slots:
+    void fOscxRead();      // messages waiting on the socket
+    void fOscxSettPort(int iPort); // the settings window's port
+    void fOscxSettAddr();  // ... and its address, once typed
+
+public:
+    QUdpSocket *sokOscx = nullptr; // listening; none while off or not bound
+    int gOscxPort = 0;     // UDP port, 0 off (general settings OscPort)
+    QString gOscxAddr;     // address listened on, empty all (OscAddr)
+    QString gOscxErro;     // why the last attempt to listen failed, "" none
+    QString gOscxPeer;     // the desk that sent the last command: its address ...
+    quint16 gOscxPeerPort = 0; // ... and port
+    int gOscxAirx = 0;     // the title whose lines are on the display, 0 none
+    bool gOscxPend = false; // a feedback message is queued
+    QByteArray gOscxLast;  // the last feedback sent, with whom it went to
+    OscNotes objOscx;      // messages ignored, each kind written once
 
     // ------------------------------------------------------------ help (Kelvo_winMain_Help.cpp)
 public:

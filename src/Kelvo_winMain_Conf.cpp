@@ -255,6 +255,8 @@ SettingsValues winMain::fConfValues() const
 {
     SettingsValues v;
     fConfBind(*this, v, [](const auto &home, auto &value) { fConfOut(home, value); });
+    v.oscPort = gOscxPort;
+    v.oscAddr = gOscxAddr;
     return v;
 }
 
@@ -290,6 +292,10 @@ void winMain::fConfTake(const SettingsReadResult &r)
         gWindAudiGone = false;
         fWindScrn();
     }
+    // The desk listens on this machine's network, whichever show is opened:
+    // the general settings alone say where, never a title file's or the defaults.
+    if (gConf == 1)
+        fOscxTake(v.oscPort, v.oscAddr);
     if (diaSett) {
         // The window shows what was read; its handlers do not run again.
         diaSettSkin *S = diaSett;

@@ -59,6 +59,7 @@ void winMain::fGridRows(int iRows)
     objRow3.text = sLine.at(2);
     objRow4.text = sLine.at(3);
     fRowsTextForm();
+    fOscxTell(iRows);
 }
 
 // A step shows its title before the grid follows: the display's pictures go
@@ -78,6 +79,7 @@ void winMain::fGridRowsShow(int iRows)
     objRow4.text = sLine.at(3);
     fRowsTextForm();
     fRowsTextShow();
+    fOscxTell(iRows);
 }
 
 void winMain::fGridNext()

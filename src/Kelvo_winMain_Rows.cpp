@@ -390,6 +390,7 @@ void winMain::fRowsClear()
         fRowsObj(k).text = "";
     fPerfTake(-1, {});
     fRowsTextForm();
+    fOscxTell(0);
 }
 
 void winMain::fRowsShow(int pShow)
@@ -405,6 +406,7 @@ void winMain::fRowsShow(int pShow)
     if (butRoll)
         butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
                                              : ":/Imag/Kelvo_roll_clos.png")));
+    fOscxTell(-1);
 }
 
 void winMain::fRowsShowSlot() { fRowsShow(-1); }

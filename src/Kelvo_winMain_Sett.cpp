@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -340,6 +341,27 @@ void winMain::fSettCreaGene()
     connect(S->spiJumpBase, &QDoubleSpinBox::valueChanged, this, &winMain::fJumpBase);
     S->labJumpBase->setVisible(gSrtx);
     S->spiJumpBase->setVisible(gSrtx);
+
+    // Desk control: port (0 off), address (empty all) and whether it listens.
+    S->labOscxPort = fSettLabe(P, "labOscxPort", 10, 190, 200);
+    S->spiOscxPort = new butSpin(P, 10, 212, 0, 65535, 1, gOscxPort);
+    S->spiOscxPort->setObjectName("spiOscxPort");
+    // Typed digits take effect once confirmed, not one by one.
+    S->spiOscxPort->setKeyboardTracking(false);
+    connect(S->spiOscxPort, &QSpinBox::valueChanged, this, &winMain::fOscxSettPort);
+    const int iAddrX = S->spiOscxPort->x() + S->spiOscxPort->width() + 8;
+    S->ediOscxAddr = new QLineEdit(gOscxAddr, P);
+    S->ediOscxAddr->setObjectName("ediOscxAddr");
+    S->ediOscxAddr->setStyleSheet(
+        "background-color:#ffffff;color:#000000;border:1px solid #777777;");
+    S->ediOscxAddr->setMaxLength(64);
+    S->ediOscxAddr->setGeometry(iAddrX, 212, 130, S->spiOscxPort->height());
+    connect(S->ediOscxAddr, &QLineEdit::editingFinished, this, &winMain::fOscxSettAddr);
+    S->labOscxStat = new QLabel(P);
+    S->labOscxStat->setObjectName("labOscxStat");
+    const int iStatX = iAddrX + 130 + 8;
+    S->labOscxStat->setGeometry(iStatX, 212, 340 - iStatX, S->spiOscxPort->height());
+    fOscxStat();
 }
 
 void winMain::fSettAdapt()
@@ -436,11 +458,12 @@ void winMain::fSettText()
              S->labShedText, S->labShedHeig, S->labShedRota, S->labShedShow, S->labShedSpac,
              S->labScrnAudi, S->labTaskShow, S->labTextAliH, S->labTextAliV, S->labTextFont, S->labWindBack,
              S->labWorkLang, S->texRowsBack, S->texRowsDime, S->texRowsFram, S->texRowsLoca,
-             S->texRowsRota, S->texRowsSpac, S->texRowsText})
+             S->texRowsRota, S->texRowsSpac, S->texRowsText, S->labOscxPort})
         if (l) {
             l->setText(fL(l->objectName()));
             fSettLabeFit(l);
         }
+    fOscxStat();
     for (int k = 0; k <= 4; ++k)
         if (S->labShedTit[k]) {
             S->labShedTit[k]->setText(fL(QString("labShedTit%1").arg(k)));

@@ -18,22 +18,24 @@ run|test) ;;
     ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+          liblo-dev)
 if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
     # it (xrandr switches its mode); Qt Gui's private headers, through which
     # a widget test changes the virtual screen, and the X library the benches
     # ask for round trips; the fuzzing compiler; the peers of the benchmarks;
     # what builds the Debian package and its manual page, checks it as
-    # lintian and the desktop read it, and reads the page. An X server with
-    # the dummy video driver gives one desktop two monitors (the audience
-    # screen's test).
+    # lintian and the desktop read it, and reads the page; an X server with
+    # the dummy video driver, which gives one desktop two monitors (the
+    # audience screen's test); OSC's own sender and ss, which the desk test uses.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
                xserver-xorg-core xserver-xorg-video-dummy
                qt6-base-private-dev libxcb1-dev
                clang libclang-rt-14-dev ffmpeg python3-srt
                dpkg-dev debhelper lintian help2man man-db file desktop-file-utils appstream
-               librsvg2-bin)
+               librsvg2-bin
+               liblo-tools iproute2)
 fi
 
 missing=()

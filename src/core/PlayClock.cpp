@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayClock.h"
 
+#include <cstdlib>
+
 #include "TimeCode.h"
 
 namespace {
@@ -62,7 +64,7 @@ PlayClock::Tick PlayClock::advance(qint64 nsecs)
     m_posi = static_cast<int>(iNext % TimeCode::kDay);
 
     if (m_jump != 0) {
-        m_jumpText = QString(m_jump > 0 ? u'+' : u'-') + QString::number(m_jumpBase, 'f', 1);
+        m_jumpText = QString(m_jump > 0 ? u'+' : u'-') + QString::number(m_jumpSize, 'f', 1);
         result.jumpedBack = m_jump < 0;
         m_jumpShow = kJumpShowTicks;
     } else if (m_jumpShow > 0) {
@@ -93,14 +95,26 @@ void PlayClock::slower()
 
 void PlayClock::jumpForward()
 {
-    if (m_run)
-        m_jump = static_cast<int>(m_jumpBase * 1000);
+    if (!m_run)
+        return;
+    m_jump = static_cast<int>(m_jumpBase * 1000);
+    m_jumpSize = m_jumpBase;
 }
 
 void PlayClock::jumpBackward()
 {
-    if (m_run)
-        m_jump = static_cast<int>(m_jumpBase * -1000);
+    if (!m_run)
+        return;
+    m_jump = static_cast<int>(m_jumpBase * -1000);
+    m_jumpSize = m_jumpBase;
+}
+
+void PlayClock::jumpBy(int iMsec)
+{
+    if (!m_run)
+        return;
+    m_jump = iMsec;
+    m_jumpSize = std::abs(iMsec) / 1000.0;
 }
 
 QString PlayClock::timeText() const

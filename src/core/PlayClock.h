@@ -54,6 +54,9 @@ public:
     double jumpBase() const { return m_jumpBase; }
     void jumpForward();
     void jumpBackward();
+    // A jump of its own size (a desk's), in milliseconds; its read-out shows
+    // that size. As the others: while running, at the next tick.
+    void jumpBy(int iMsec);
     int pendingJump() const { return m_jump; }
     void dropJump() { m_jump = 0; } // a jump asked for is forgotten
 
@@ -72,6 +75,7 @@ private:
     int m_acce = 0;
     int m_jump = 0;
     double m_jumpBase = 0.2;
+    double m_jumpSize = 0.2; // seconds the read-out shows for the jump pending
     int m_jumpShow = 0;     // ticks left with the jump read-out shown
     QString m_jumpText;
     bool m_run = false;

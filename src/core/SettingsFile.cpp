@@ -54,11 +54,11 @@ void readValue(const SettingsKey &k, const QString &sValue, const SettingsContex
         void operator()(double *p) const { *p = boundedReal(k, settingsReal(sValue), ctx); }
         void operator()(QString *p) const
         {
-            if (k.kind == SettingsKind::Name)
-                *p = sValue;
-            else if (k.kind == SettingsKind::Colour)
+            if (k.kind == SettingsKind::Colour)
                 *p = settingsColour(sValue, k.fallback ? ctx.*k.fallback
                                                        : QStringLiteral("#000000"));
+            else if (k.kind == SettingsKind::Text)
+                *p = sValue;
             else
                 *p = sValue == QLatin1String("?") ? ctx.systemFontFamily : sValue;
         }

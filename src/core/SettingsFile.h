@@ -75,6 +75,8 @@ struct SettingsValues
     bool secoText = false;          // gSecoText
     QString windBack = QStringLiteral("#000000");
     QString scrnAudi;               // gWindScrnAudi: the audience screen's name, empty: none
+    int oscPort = 0;                // desk control's UDP port, 0 off
+    QString oscAddr;                // ... and the address it listens on, empty all
 
     // The values the default settings file holds, unread ("?" families,
     // -1 for the computed positions and sizes).
@@ -181,7 +183,7 @@ QString settingsLine(const QString &sText, const QString &sComment);
 // file's lines per title) is written with line 0's values.
 QStringList settingsLineBlock(const SettingsValues &v, int iR, int iGridCols);
 
-// The whole file, 112 lines in the key table's order, UTF-8 without
+// The whole file, 114 lines in the key table's order, UTF-8 without
 // byte-order mark.
 QByteArray writeSettings(const SettingsValues &v, int iGridCols);
 

@@ -194,8 +194,14 @@ const General kLast[] = {
      "screen background color"},
     // The screen's name is this computer's: a title file's own settings,
     // taken to another theatre, neither bring nor change it.
-    {"ScrnAudi", K::Name, general<&V::scrnAudi>, B::None, {}, nullptr, true,
+    {"ScrnAudi", K::Text, general<&V::scrnAudi>, B::None, {}, nullptr, true,
      "audience screen (empty: whole desktop)", true},
+    // The desk control listens on the machine's network: the program takes
+    // these from the general settings alone (see fConfTake).
+    {"OscPort", K::Integer, general<&V::oscPort>, B::Own, {0, 65535}, nullptr, true,
+     "desk control (OSC) UDP port, 0=off"},
+    {"OscAddr", K::Text, general<&V::oscAddr>, B::None, {}, nullptr, true,
+     "desk control (OSC) address, empty=all"},
 };
 
 // One key of every line block, "Row" + line number + suffix.

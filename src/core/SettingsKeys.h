@@ -18,7 +18,7 @@ enum class SettingsKind {
     Family,   // a font family; "?" stands for the system family
     Jump,     // real written with one decimal (the jump step)
     Real,     // real written in its shortest form, six significant digits
-    Name,     // text kept as it stands (a screen's name); empty for none
+    Text,     // text as it stands
 };
 
 // What a number read is checked against: a bounded setting of the program
@@ -65,7 +65,8 @@ struct SettingsKey
 };
 
 // Every key in the writer's order: the general keys Cent-H to Menu-Y, the
-// blocks of lines 0 to 4, then RowsHone to WindBack, then ScrnAudi. 112 keys.
+// blocks of lines 0 to 4, then RowsHone to WindBack, then this computer's own:
+// ScrnAudi, OscPort and OscAddr. 114 keys.
 const QList<SettingsKey> &settingsKeys();
 
 // The key's entry, or nullptr for a key the program does not know.

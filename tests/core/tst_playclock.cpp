@@ -32,6 +32,7 @@ private slots:
     void jumpOnlyWhileRunning();
     void jumpReplacedBeforeTick();
     void jumpSizes();
+    void jumpOfItsOwnSize();
     void reset();
 };
 
@@ -293,6 +294,25 @@ void TstPlayClock::jumpOnlyWhileRunning()
     clock.advance(kTickNs);
     QCOMPARE(clock.position(), 1100);
     QCOMPARE(clock.jumpText(), QString());
+}
+
+// A desk's jump: its own size, shown as such, applied once, only while running;
+// the key jumps show the jump step again afterwards.
+void TstPlayClock::jumpOfItsOwnSize()
+{
+    PlayClock clock;
+    clock.setPosition(10000);
+    clock.jumpBy(-2500);
+    QCOMPARE(clock.pendingJump(), 0);
+    clock.start();
+    clock.jumpBy(-2500);
+    const PlayClock::Tick t = clock.advance(kTickNs);
+    QVERIFY(t.jumpedBack);
+    QCOMPARE(clock.position(), 10000 - 2500 + 100);
+    QCOMPARE(clock.jumpText(), QStringLiteral("-2.5"));
+    clock.jumpForward();
+    clock.advance(kTickNs);
+    QCOMPARE(clock.jumpText(), QStringLiteral("+0.2"));
 }
 
 void TstPlayClock::jumpReplacedBeforeTick()

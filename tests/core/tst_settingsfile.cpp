@@ -250,6 +250,13 @@ void TestSettingsFile::reader_data()
     QTest::newRow("lang 1") << QByteArray("Lang=1") << 0 << "Lang" << "1";
     QTest::newRow("lang 2") << QByteArray("Lang=1\nLang=2") << 0 << "Lang" << "0";
     QTest::newRow("lang text") << QByteArray("Lang=1\nLang=x") << 0 << "Lang" << "0";
+    // the desk control
+    QTest::newRow("osc port 9000") << QByteArray("OscPort=9000") << 0 << "OscPort" << "9000";
+    QTest::newRow("osc port 65536") << QByteArray("OscPort=65536") << 0 << "OscPort" << "0";
+    QTest::newRow("osc port -1") << QByteArray("OscPort=-1") << 0 << "OscPort" << "0";
+    QTest::newRow("osc addr ? as it stands") << QByteArray("OscAddr=?") << 0 << "OscAddr" << "?";
+    QTest::newRow("osc addr ipv6") << QByteArray("OscAddr = ::1 ' x") << 0 << "OscAddr" << "::1";
+    QTest::newRow("osc addr empty") << QByteArray("OscAddr=") << 0 << "OscAddr" << "";
 }
 
 void TestSettingsFile::reader()
@@ -283,6 +290,7 @@ void TestSettingsFile::everyNumberBounded_data()
         {"RowsNumb", 1, 4, "2"},          {"RowsSpac", -20, 200, "-5"},
         {"Rows-H", 0, most, "200"},       {"Rows-W", 100, 1918, "1000"},
         {"Rows-X", 0, most, "100"},       {"Rows-Y", 0, most, "100"},
+        {"OscPort", 0, 65535, "9000"},
     };
     for (int k = 0; k <= 4; ++k) {
         const QString row = QString("Row%1").arg(k);
@@ -475,7 +483,7 @@ void TestSettingsFile::defaultFileAtStartUp()
         QCOMPARE(row.show, true);
     }
     QCOMPARE(v.rows[4].spac, 9);  // no such line, and never read
-    QCOMPARE(r.applied.size(), 110 - 2);
+    QCOMPARE(r.applied.size(), 112 - 2);
     QVERIFY(r.unknownKeys.isEmpty());
     QVERIFY(r.linesWithoutEquals.isEmpty());
 }
@@ -485,11 +493,11 @@ void TestSettingsFile::writerLayout()
     const QByteArray bytes = writeSettings(SettingsValues::defaults(), 4);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count("\r\n"), 112);
-    QCOMPARE(bytes.count('\n'), 112);
-    QCOMPARE(bytes.count('\r'), 112);
+    QCOMPARE(bytes.count("\r\n"), 114);
+    QCOMPARE(bytes.count('\n'), 114);
+    QCOMPARE(bytes.count('\r'), 114);
     const QStringList lines = splitCrLf(bytes);
-    QCOMPARE(lines.size(), 112);
+    QCOMPARE(lines.size(), 114);
     for (const QString &sLine : lines) {
         QCOMPARE(sLine.indexOf(QLatin1Char('\'')), 39);
         QCOMPARE(sLine.mid(39, 2), QStringLiteral("' "));
@@ -501,8 +509,7 @@ void TestSettingsFile::writerLayout()
                                + QStringLiteral("' line 0 background color"));
     QCOMPARE(lines.at(16 + 4 * 17 + 11).left(9), QStringLiteral("Row4Spac="));
     QCOMPARE(lines.at(110).left(9), QStringLiteral("WindBack="));
-    QCOMPARE(lines.last(), QStringLiteral("ScrnAudi=") + QString(30, QLatin1Char(' '))
-                               + QStringLiteral("' audience screen (empty: whole desktop)"));
+    QCOMPARE(lines.last().left(8), QStringLiteral("OscAddr="));
 }
 
 void TestSettingsFile::longTextStaysWhole()
@@ -527,8 +534,8 @@ void TestSettingsFile::defaultFileMatchesWriter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(bytes.count("\r\n"), 111);
-    QCOMPARE(bytes.count('\n'), 111);
+    QCOMPARE(bytes.count("\r\n"), 113);
+    QCOMPARE(bytes.count('\n'), 113);
 
     QStringList expected = splitCrLf(writeSettings(SettingsValues::defaults(), 4));
     const int iRow4Spac = expected.indexOf(QRegularExpression(QStringLiteral("^Row4Spac=0 +' .*")));
@@ -614,7 +621,7 @@ void TestSettingsFile::roundTrip()
                  w.rows[4].spac = 9;
                  return w;
              }(), 4));
-    QCOMPARE(r.applied.size(), 108);
+    QCOMPARE(r.applied.size(), 110);
     QCOMPARE(r.values.rows[2].rota, -0.6);
 }
 
@@ -639,14 +646,14 @@ void TestSettingsFile::realsWritten()
 void TestSettingsFile::keyTable()
 {
     const QList<SettingsKey> &keys = settingsKeys();
-    QCOMPARE(keys.size(), 112);
+    QCOMPARE(keys.size(), 114);
     QCOMPARE(keys.first().key, QStringLiteral("Cent-H"));
     QCOMPARE(keys.at(15).key, QStringLiteral("Menu-Y"));
     QCOMPARE(keys.at(16).key, QStringLiteral("Row0BackColo"));
     QCOMPARE(keys.at(100).key, QStringLiteral("Row4-Y"));
     QCOMPARE(keys.at(101).key, QStringLiteral("RowsHone"));
     QCOMPARE(keys.at(110).key, QStringLiteral("WindBack"));
-    QCOMPARE(keys.last().key, QStringLiteral("ScrnAudi"));
+    QCOMPARE(keys.last().key, QStringLiteral("OscAddr"));
     QStringList unread;
     for (const SettingsKey &k : keys) {
         QCOMPARE(settingsKey(k.key), &k);
