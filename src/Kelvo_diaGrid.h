@@ -88,6 +88,7 @@ public:
     int gFindFrom;       // row the next repeated search starts at
     bool bCellOwn = true; // cells painted from kept layouts (no style sheet rules for cells)
     bool bHeld = false;   // a mouse button is held in the table: the display waits
+    int iHeldFrom = -1, iHeldColu = -1; // the current cell when the button went down
 
     void fWorkLang(const QStringList &pCode, const QStringList &pText);
     QString fL(const QString &sI) const;
@@ -122,9 +123,8 @@ signals:
     // it went down on, where the table's own click signal has run too.
     void sReleased(bool bClick);
     void sMarkRows(int iRows); // flag or unflag this title row
-    // Go to or find made this cell current; bAgain: it was current already,
-    // so the table did not hand its row to the display.
-    void sRowsJump(int iRows, int iColu, bool bAgain);
+    // Go to or find chose this cell: its owner makes it current, or arms it.
+    void sRowsJump(int iRows, int iColu);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -136,7 +136,7 @@ protected:
 
 private:
     QDialog *fGridDial(int iW, int iH, const QString &sEdit); // a green dialog left of the buttons
-    void fGridJump(int iRows, int iColu);                      // current, centred, on air
+    void fGridJump(int iRows, int iColu);                      // handed to the owner
     QPersistentModelIndex m_press; // the cell the button went down on
 };
 

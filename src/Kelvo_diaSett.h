@@ -65,6 +65,7 @@ public:
     QRadioButton *radLangEngl = nullptr, *radLangOthe = nullptr; // interface language
     QRadioButton *radTaskShow = nullptr, *radTaskHide = nullptr; // taskbar shown
     QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr; // second-line options
+    QCheckBox *chkPrvwShow = nullptr, *chkPrvwBlin = nullptr; // preview shown, blind cueing
     butDspi *spiJumpBase = nullptr;                           // one jump, seconds
 
     // Save / Load page.

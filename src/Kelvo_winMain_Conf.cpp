@@ -54,6 +54,7 @@ void winMain::fClearAll()
     fGridEditEnab();
     fClearPick();
     fHelpShut();
+    fPrvwDisa();
 
     gPlay = false;
     gInit = false;
@@ -236,6 +237,8 @@ void fConfBind(Main &w, Values &v, Copy copy)
     copy(w.gSecoItal, v.secoItal);
     copy(w.gSecoText, v.secoText);
     copy(w.gWindBack, v.windBack);
+    copy(w.gPrvwShow, v.prvwShow);
+    copy(w.gPrvwBlin, v.prvwBlin);
 }
 
 SettingsBounds fConfBounds(const objMinMax &m) { return {m.mini, m.maxi, m.val0}; }
@@ -297,6 +300,7 @@ void winMain::fConfTake(const SettingsReadResult &r)
                 choice->setChecked(fRowsObj(k).show);
             }
     }
+    fPrvwConf();
     if (butGridLink)
         butGridLink->setIcon(QIcon(QPixmap(v.gridLink ? ":/Imag/Kelvo_link_none.png"
                                                        : ":/Imag/Kelvo_link_done.png")));

@@ -74,6 +74,8 @@ struct SettingsValues
     bool secoItal = false;          // gSecoItal
     bool secoText = false;          // gSecoText
     QString windBack = QStringLiteral("#000000");
+    bool prvwShow = true;           // the operator's preview of the next title (gPrvwShow)
+    bool prvwBlin = false;          // blind cueing (gPrvwBlin)
 
     // The values the default settings file holds, unread ("?" families,
     // -1 for the computed positions and sizes).
@@ -180,7 +182,7 @@ QString settingsLine(const QString &sText, const QString &sComment);
 // file's lines per title) is written with line 0's values.
 QStringList settingsLineBlock(const SettingsValues &v, int iR, int iGridCols);
 
-// The whole file, 111 lines in the key table's order, UTF-8 without
+// The whole file, 113 lines in the key table's order, UTF-8 without
 // byte-order mark.
 QByteArray writeSettings(const SettingsValues &v, int iGridCols);
 

@@ -191,6 +191,10 @@ const General kLast[] = {
      "Single text line displayed on second line"},
     {"WindBack", K::Colour, general<&V::windBack>, B::None, {}, nullptr, true,
      "screen background color"},
+    {"PrvwShow", K::Boolean, general<&V::prvwShow>, B::None, {}, nullptr, true,
+     "preview of the next title shown"},
+    {"PrvwBlin", K::Boolean, general<&V::prvwBlin>, B::None, {}, nullptr, true,
+     "blind cueing: go to, find and a click arm the title"},
 };
 
 // One key of every line block, "Row" + line number + suffix.
