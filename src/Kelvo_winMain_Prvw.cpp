@@ -117,17 +117,14 @@ int winMain::fPrvwRows() const
     const int r = griText ? griText->currentRow() : -1;
     if (r < 0)
         return gRowsMaxi;
-    // The timer shows the title in play once its time comes; after a
-    // time out the row in play is already the next one.
-    if (gAuto && gPlay)
-        return qMin(r == gRows ? gRows + 1 : gRows, gRowsMaxi);
     if (gManu && r == 0)
         return qMin(1, gRowsMaxi);
     if (r >= gRowsMaxi)
         return gRowsMaxi;
     // Between two titles the step shows the next one, or the one it came
     // back from; with a title on air the next step empties the display and
-    // the one after shows the next title.
+    // the one after shows the next title. The timer leaves these as they
+    // are, so while it plays this is the title it puts on air next.
     if (gShow && !gShowButt)
         return r;
     return r + 1;

@@ -415,8 +415,8 @@ void tst_preview::cueing()
 }
 
 // A click on the armed row takes the arm back; a click on a row's flag
-// flags it and neither arms it nor puts it on air; turning the option off
-// takes an arm back.
+// flags it and neither arms it nor puts it on air; a step back keeps an arm;
+// turning the option off takes it back.
 void tst_preview::armedRowClickedAgain()
 {
     fLoad(12, 1);
@@ -435,12 +435,17 @@ void tst_preview::armedRowClickedAgain()
     QCOMPARE(w->gPrvwArme, -1);
     QCOMPARE(w->objRow1.text, fLine(1, 1));
 
+    // A step back works as ever and keeps the arm.
     fCue(Cue::Goto, 8);
     QCOMPARE(w->gPrvwArme, 8);
+    w->fButtPrev();
+    QVERIFY(w->objRow1.text.isEmpty());
+    QCOMPARE(w->gPrvwArme, 8);
+    QTRY_COMPARE(fCaption(), QString("Armed title: 8"));
     w->diaSett->chkPrvwBlin->setChecked(false);
     QCOMPARE(w->gPrvwArme, -1);
     fNext();
-    QVERIFY(w->objRow1.text.isEmpty()); // the step empties the display, as ever
+    QCOMPARE(w->objRow1.text, fLine(1, 1)); // the step comes back to title 1, as ever
 }
 
 // With a SubRip file the timer keeps its ways under blind cueing: a click
