@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
@@ -337,8 +338,20 @@ void tst_preview::optionsKeptInSettings()
     QVERIFY(!w->diaSett->chkPrvwBlin->isChecked());
     QCOMPARE(w->diaSett->chkPrvwShow->pos(), QPoint(360, 120));
     QCOMPARE(w->diaSett->chkPrvwBlin->pos(), QPoint(360, 140));
-    // Its words on the page.
-    QVERIFY(w->diaSett->chkPrvwBlin->geometry().right() < w->diaSett->tabSett->width());
+    // Their words on the page, in both languages; the caption follows.
+    for (QRadioButton *lang : {w->diaSett->radLangOthe, w->diaSett->radLangEngl}) {
+        lang->setChecked(true);
+        w->fLAll();
+        if (lang == w->diaSett->radLangOthe)
+            QCOMPARE(w->diaSett->chkPrvwShow->text(), QString::fromUtf8("Aperçu du titre suivant"));
+        for (QCheckBox *box : {w->diaSett->chkPrvwShow, w->diaSett->chkPrvwBlin}) {
+            QCOMPARE(box->text(), w->fL(box->objectName()));
+            QVERIFY2(box->geometry().right() < w->diaSett->tabSett->width()
+                         && box->width() >= box->sizeHint().width(),
+                     qPrintable(box->text()));
+        }
+    }
+    QCOMPARE(w->diaSett->chkPrvwShow->text(), QString("Preview of the next title"));
     w->fConfConf("PrvwShow", "false");
     w->fConfConf("PrvwBlin", "true");
     QVERIFY(!w->gPrvwShow);
