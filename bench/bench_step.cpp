@@ -11,18 +11,21 @@
 // followed by a round trip to the X server, so that the server has taken
 // the pixels. When the step leaves the lines to the event loop's update
 // pass, that pass (the grid's repaint included) ends the step. Beside it:
-// the whole step until the event loop is idle (the grid's repaint and,
-// after an empty step, the painting ahead of the next title), and the GUI
-// thread's CPU time for the whole step.
+// the whole step until the event loop is idle (the grid's repaint, the
+// painting ahead of the next title and the operator's preview of it), and
+// the GUI thread's CPU time for the whole step.
 //
 // Title steps and empty steps are reported apart, 200 of each, from the
-// first step of the fresh program on (nothing left out as warm-up).
+// first step of the fresh program on (nothing left out as warm-up), with the
+// operator's preview showing and, in alternate blocks of the same run,
+// without it.
 // Then, as before, the opening times of text files of 2,000, 10,000 and
 // 100,000 titles (same program, after the steps).
 // Usage: bench_step [steps of each kind] [noopen].
 // Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
 #include "bench_show.h"
 #include "Kelvo_diaGrid.h"
+#include "Kelvo_prvwSkin.h"
 #include "Kelvo_winMain.h"
 
 #include <QApplication>
@@ -149,35 +152,58 @@ int main(int argc, char **argv)
     fStepLook(w);
     fIdle(200);
     std::printf("step (key Down), fresh program, 2,000 titles of four lines, display %d px, "
-                "outline %d, rotation %.1f, grid window %s\n",
+                "outline %d, rotation %.1f, grid window %s, preview %s\n",
                 w.texRow1->width(), w.objRow1.outl, w.objRow1.rota,
-                w.diaGrid->isVisible() ? "showing" : "NOT showing");
+                w.diaGrid->isVisible() ? "showing" : "NOT showing",
+                w.fraPrvw->isVisible() ? "showing" : "NOT showing");
 
     const QList<QWidget *> lines = {w.texRow1, w.texRow2, w.texRow3, w.texRow4};
     PaintSpy spy(lines);
-    std::vector<double> titleShow, titleAll, titleCpu, emptyShow, emptyAll, emptyCpu;
-    int iLate = 0; // steps whose lines were painted only in the event loop's pass
-    for (int i = 0; i < 2 * iSteps; ++i) {
+    // The same steps with the operator's preview showing (as the program
+    // starts) and without it, in alternating blocks, so that both meet the
+    // same machine.
+    struct Run
+    {
+        std::vector<double> titleShow, titleAll, titleCpu, emptyShow, emptyAll, emptyCpu;
+        int iLate = 0; // steps whose lines were painted only in the event loop's pass
+        int iSeen = 0; // blocks in which the preview was on the screen as asked
+    } with, without;
+    const int kBlock = 20; // steps; even, so each block has as many of each kind
+    for (int i = 0; i < 4 * iSteps; ++i) {
+        const bool bPrvw = (i / kBlock) % 2 == 0;
+        Run &f = bPrvw ? with : without;
+        if (i % kBlock == 0) {
+            w.fPrvwShow(bPrvw ? 2 : 0);
+            fIdle(50);
+            f.iSeen += w.fraPrvw->isVisible() == bPrvw ? 1 : 0;
+        }
         // This step shows a title (else it empties the display).
         const bool bTitle = w.gShow || (w.gManu && w.griText->currentRow() == 0);
         const Step s = fStep(app, w, spy);
-        iLate += s.bLate ? 1 : 0;
-        (bTitle ? titleShow : emptyShow).push_back(s.dShow);
-        (bTitle ? titleAll : emptyAll).push_back(s.dAll);
-        (bTitle ? titleCpu : emptyCpu).push_back(s.dCpu);
+        f.iLate += s.bLate ? 1 : 0;
+        (bTitle ? f.titleShow : f.emptyShow).push_back(s.dShow);
+        (bTitle ? f.titleAll : f.emptyAll).push_back(s.dAll);
+        (bTitle ? f.titleCpu : f.emptyCpu).push_back(s.dCpu);
         fIdle(15); // an operator's fastest pace: about 60 steps a second
     }
-    std::printf("  title steps:\n");
-    fPrint("display lines on screen", fFigures(titleShow));
-    fPrint("whole step, until the event loop is idle", fFigures(titleAll));
-    fPrint("whole step, CPU time of the GUI thread", fFigures(titleCpu));
-    std::printf("  empty steps:\n");
-    fPrint("display lines on screen", fFigures(emptyShow));
-    fPrint("whole step, until idle (next title ready)", fFigures(emptyAll));
-    fPrint("whole step, CPU time of the GUI thread", fFigures(emptyCpu));
-    std::printf("  budget for title steps: median 2 ms, worst 8 ms; steps whose lines waited "
-                "for the event loop's update pass: %d of %d\n",
-                iLate, 2 * iSteps);
+    for (const Run *f : {&with, &without}) {
+        const int iBlocks = 2 * iSteps / kBlock;
+        std::printf("%s (%d of %d blocks as asked):\n",
+                    f == &with ? "with the preview showing" : "without the preview", f->iSeen,
+                    iBlocks);
+        std::printf("  title steps:\n");
+        fPrint("display lines on screen", fFigures(f->titleShow));
+        fPrint("whole step, until the event loop is idle", fFigures(f->titleAll));
+        fPrint("whole step, CPU time of the GUI thread", fFigures(f->titleCpu));
+        std::printf("  empty steps:\n");
+        fPrint("display lines on screen", fFigures(f->emptyShow));
+        fPrint("whole step, until idle (next title ready)", fFigures(f->emptyAll));
+        fPrint("whole step, CPU time of the GUI thread", fFigures(f->emptyCpu));
+        std::printf("  budget for title steps: median 2 ms, worst 8 ms; steps whose lines waited "
+                    "for the event loop's update pass: %d of %d\n",
+                    f->iLate, 2 * iSteps);
+    }
+    w.fPrvwShow(2);
 
     if (!bOpen)
         return 0;

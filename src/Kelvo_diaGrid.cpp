@@ -380,6 +380,8 @@ void diaGridC::keyPressEvent(QKeyEvent *event)
 void diaGridC::mousePressEvent(QMouseEvent *event)
 {
     bHeld = true;
+    iHeldFrom = currentRow();
+    iHeldColu = currentColumn();
     m_press = indexAt(event->position().toPoint());
     QTableWidget::mousePressEvent(event);
 }
@@ -477,15 +479,10 @@ QDialog *diaGridC::fGridDial(int iW, int iH, const QString &sEdit)
     return dia;
 }
 
-// A row gone to or found: current with the whole row selected, in the middle
-// of the view, and on air.
+// A row gone to or found: the owner decides whether it goes on air.
 void diaGridC::fGridJump(int iRows, int iColu)
 {
-    const bool bAgain = currentRow() == iRows && currentColumn() == iColu;
-    setCurrentCell(iRows, iColu);
-    if (QTableWidgetItem *it = item(iRows, iColu))
-        scrollToItem(it, QAbstractItemView::PositionAtCenter);
-    emit sRowsJump(iRows, iColu, bAgain);
+    emit sRowsJump(iRows, iColu);
 }
 
 int diaGridC::fGridGotoNumb(const QString &sText)

@@ -88,6 +88,7 @@ public:
     int gFindFrom;       // row the next repeated search starts at
     bool bCellOwn = true; // cells painted from kept layouts (no style sheet rules for cells)
     bool bHeld = false;   // a mouse button is held in the table: the display waits
+    int iHeldFrom = -1, iHeldColu = -1; // the current cell when the button went down
 
     void fWorkLang(const QStringList &pCode, const QStringList &pText);
     QString fL(const QString &sI) const;
@@ -105,7 +106,7 @@ public:
     void fGridFind();
     void fGridFindLoop(const QString &sText, int iFrom);
     static int fGridGotoNumb(const QString &sText); // the number typed; 0 when none
-    // A row gone to or found: current, centred, on air (a desk's go too).
+    // A row gone to or found (a desk's go too), handed to the owner: on air, or armed.
     void fGridJump(int iRows, int iColu);
 
     bool gGridGoto = false; // the go-to dialog was confirmed with a valid number
@@ -124,9 +125,8 @@ signals:
     // it went down on, where the table's own click signal has run too.
     void sReleased(bool bClick);
     void sMarkRows(int iRows); // flag or unflag this title row
-    // Go to or find made this cell current; bAgain: it was current already,
-    // so the table did not hand its row to the display.
-    void sRowsJump(int iRows, int iColu, bool bAgain);
+    // Go to or find chose this cell: its owner makes it current, or arms it.
+    void sRowsJump(int iRows, int iColu);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -67,6 +67,7 @@ public:
     QRadioButton *radLangEngl = nullptr, *radLangOthe = nullptr; // interface language
     QRadioButton *radTaskShow = nullptr, *radTaskHide = nullptr; // taskbar shown
     QCheckBox *chkSecoText = nullptr, *chkSecoItal = nullptr; // second-line options
+    QCheckBox *chkPrvwShow = nullptr, *chkPrvwBlin = nullptr; // preview shown, blind cueing
     butDspi *spiJumpBase = nullptr;                           // one jump, seconds
     QLabel *labScrnAudi = nullptr;                            // "Audience screen"
     QComboBox *cmbScrnAudi = nullptr;                         // the whole desktop, or a screen

@@ -40,6 +40,7 @@ winMain::winMain() : QWidget(nullptr)
     fRowsFramCent();
     fSettCrea();
     fGridCrea();
+    fPrvwCrea();
 
     fWindLogo();
     fConfRead(); // the default settings: gConf is 0

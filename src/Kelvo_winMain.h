@@ -22,9 +22,11 @@ struct SettingsReadResult;
 struct SettingsValues;
 class QCheckBox;
 class QDialog;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QPixmap;
 class QPushButton;
 class QRadioButton;
 class QScreen;
@@ -542,6 +544,7 @@ public:
     void fRowsTextPrep(int iRows); // paints ahead the lines of grid row iRows
     void fRowsTextNext(int iRows); // fRowsTextPrep once pending events are done
     void fRowsTextShow();          // the display's pictures on the screen now
+    QList<QPixmap> fRowsTextAhead(const QStringList &sLine); // lines 1 to 4 with these texts
 
     // the state of fRowsShow and of the second-line options, in _Rows
     int gRowsShow = 1;                           // 1 display shown, else hidden
@@ -726,7 +729,37 @@ public slots:
 public slots:
     void fGridGoto();      // button: the go-to dialog, unless the timer plays
     void fGridFind();      // button: the find dialog, unless the timer plays
-    void fGridFindJump(int iRows, int iColu, bool bAgain); // a row gone to or found goes on air
+    void fGridFindJump(int iRows, int iColu); // a row gone to or found goes on air, or is armed
+
+    // ------------------------------------------------------------ preview and blind cueing (Kelvo_winMain_Prvw.cpp)
+public:
+    void fPrvwCrea();      // the preview beside the grid window, its options on the General page
+    void fPrvwNext();      // the preview follows, once pending events are done
+    void fPrvwDraw();      // the preview now: its title painted ahead, composed, scaled, placed
+    int fPrvwRows() const; // the grid row the next step puts on air
+    QImage fPrvwPict(const QList<QPixmap> &lisPict) const; // the display frame with these lines
+    void fPrvwPlac();      // beside the grid window, on its side toward the screen's middle
+    bool fPrvwBlinOn() const; // go to, find and clicks arm rather than put on air
+    bool fPrvwArme(int iRows, bool bTogg); // armed under blind cueing; false: goes on air
+    bool fPrvwArmeClic(int iRows, int iColu, bool bClick); // a click under blind cueing
+    bool fPrvwArmeStep();  // the next step puts the armed row on air; false: none armed
+    void fPrvwDisa();      // nothing armed any more
+    void fPrvwMark();      // the armed row's mark in the grid
+    void fPrvwConf();      // the options as settings read them
+    void fPrvwText();      // texts in the language in force
+
+public slots:
+    void fPrvwShow(int iChck); // check box: the preview shown
+    void fPrvwBlin(int iChck); // check box: blind cueing
+
+public:
+    class prvwSkin *fraPrvw = nullptr; // the preview; lives for the whole run
+    bool gPrvwShow = true; // the preview is shown (while a file is loaded)
+    bool gPrvwBlin = false; // blind cueing
+    int gPrvwArme = -1;    // grid row armed for the next step; -1 none
+    bool gPrvwPend = false; // fPrvwDraw is queued
+    QString gPrvwKey;      // what the preview's picture was composed from
+    QObject *objPrvwWatc = nullptr; // follows the grid window, the display and the background
 
     // ------------------------------------------------------------ test card (Kelvo_winMain_Test.cpp)
 public:

@@ -54,6 +54,7 @@ void winMain::fClearAll()
     fGridEditEnab();
     fClearPick();
     fHelpShut();
+    fPrvwDisa();
 
     gPlay = false;
     gInit = false;
@@ -237,6 +238,8 @@ void fConfBind(Main &w, Values &v, Copy copy)
     copy(w.gSecoText, v.secoText);
     copy(w.gWindBack, v.windBack);
     copy(w.gWindScrnAudi, v.scrnAudi);
+    copy(w.gPrvwShow, v.prvwShow);
+    copy(w.gPrvwBlin, v.prvwBlin);
 }
 
 SettingsBounds fConfBounds(const objMinMax &m) { return {m.mini, m.maxi, m.val0}; }
@@ -311,6 +314,7 @@ void winMain::fConfTake(const SettingsReadResult &r)
                 choice->setChecked(fRowsObj(k).show);
             }
     }
+    fPrvwConf();
     if (butGridLink)
         butGridLink->setIcon(QIcon(QPixmap(v.gridLink ? ":/Imag/Kelvo_link_none.png"
                                                        : ":/Imag/Kelvo_link_done.png")));

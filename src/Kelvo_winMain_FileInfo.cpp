@@ -203,6 +203,12 @@ void winMain::fFileInfoGoto(int iRows, int iColu)
     // from 10): nothing to go to.
     if (!bRows || r < 0 || r >= griText->rowCount())
         return;
+    // Under blind cueing the problem's row is armed, not put on air.
+    if (fPrvwArme(r, false)) {
+        griText->scrollTo(griText->model()->index(r, c), QAbstractItemView::PositionAtCenter);
+        fGridFocus();
+        return;
+    }
     griText->setCurrentCell(r, c, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     griText->scrollTo(griText->model()->index(r, c), QAbstractItemView::PositionAtCenter);
     fGridFocus();

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTableWidgetItem>
 
 // ---------------------------------------------------------------- the grid's buttons
 
@@ -28,10 +29,24 @@ void winMain::fGridFind()
     QCoreApplication::sendEvent(griText, &key);
 }
 
-// A row gone to or found goes on air as a clicked one: shown even when it was
-// current already, and in timer mode the timer goes on from it.
-void winMain::fGridFindJump(int iRows, int iColu, bool bAgain)
+// A row gone to or found goes on air as a clicked one: current with the whole
+// row selected, in the middle of the view, shown even when it was current
+// already, and in timer mode the timer goes on from it. Under blind cueing
+// it is armed instead, for the next step.
+void winMain::fGridFindJump(int iRows, int iColu)
 {
+    if (!griText || iRows < 0 || iRows >= griText->rowCount())
+        return;
+    QTableWidgetItem *item = griText->item(iRows, iColu);
+    if (fPrvwArme(iRows, false)) {
+        if (item)
+            griText->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        return;
+    }
+    const bool bAgain = griText->currentRow() == iRows && griText->currentColumn() == iColu;
+    griText->setCurrentCell(iRows, iColu);
+    if (item)
+        griText->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     if (bAgain)
         fGridRows(iRows);
     fGridClic(iRows, iColu);

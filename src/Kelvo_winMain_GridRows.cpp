@@ -121,6 +121,9 @@ void winMain::fGridRele(bool bClick)
     const int iRows = griText->currentRow();
     if (iRows < 0)
         return;
+    // Under blind cueing the row is armed, and what is on air stays.
+    if (fPrvwArmeClic(iRows, griText->currentColumn(), bClick))
+        return;
     fGridChan(iRows, griText->currentColumn(), -1, -1);
     if (!bClick)
         fGridClic(iRows, griText->currentColumn());
@@ -166,6 +169,7 @@ void winMain::fClearGrid()
     fFileInfoShut();
     fHelpShut();
     fClearPick();
+    fPrvwDisa();
 
     gPlay = false;
     gInit = false;

@@ -42,6 +42,9 @@ void winMain::fButtNext()
 {
     if (!gGridShow)
         return;
+    // A title armed under blind cueing goes on air, whatever is on now.
+    if (fPrvwArmeStep())
+        return;
     int r = griText->currentRow();
     if (gManu && r == 0) {
         // The first step of a text file shows title 1 at once.

@@ -252,21 +252,30 @@ void winMain::fRowsTextDraw(int iR)
     label->setPixmap(fRowsTextTake(label, R, t));
 }
 
-// Paints ahead the lines that grid row iRows would put on the display, with
-// the lines' styles as they are now, so that the step that shows the row only
-// swaps the pictures.
+// The pictures lines 1 to 4 would show with the texts sLine, with the lines'
+// styles as they are now (null for a hidden line): kept ones, or painted now
+// and kept, so that the step that shows them only swaps the pictures.
+QList<QPixmap> winMain::fRowsTextAhead(const QStringList &sLine)
+{
+    QList<QPixmap> lisPict;
+    for (int k = 1; k <= 4; ++k) {
+        auto *label = static_cast<rowLabe *>(fRowsLabe(k));
+        if (!label || label->isHidden()) {
+            lisPict.append(QPixmap());
+            continue;
+        }
+        const objRows &R = fRowsObj(k);
+        lisPict.append(fRowsTextTake(label, R, fRowsTextOf(label, R, sLine.value(k - 1))));
+    }
+    return lisPict;
+}
+
+// Paints ahead the lines that grid row iRows would put on the display.
 void winMain::fRowsTextPrep(int iRows)
 {
     if (!griText || iRows < 0 || iRows >= griText->rowCount())
         return;
-    const QStringList sLine = fGridRowsText(iRows);
-    for (int k = 1; k <= 4; ++k) {
-        auto *label = static_cast<rowLabe *>(fRowsLabe(k));
-        if (!label || label->isHidden())
-            continue;
-        const objRows &R = fRowsObj(k);
-        fRowsTextTake(label, R, fRowsTextOf(label, R, sLine.value(k - 1)));
-    }
+    fRowsTextAhead(fGridRowsText(iRows));
 }
 
 // Paints ahead grid row iRows once the event loop has done what is pending
@@ -303,4 +312,5 @@ void winMain::fRowsTextForm()
     // A style or geometry changed while the display waits: paint ahead anew.
     if (gRowsNext >= 0)
         fRowsTextNext(gRowsNext);
+    fPrvwNext(); // the operator's preview follows the lines
 }

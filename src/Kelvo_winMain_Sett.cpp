@@ -474,4 +474,5 @@ void winMain::fSettText()
         S->labShedHori->setText(fL("labTextAliH"));
     if (S->labShedVert)
         S->labShedVert->setText(fL("labTextAliV"));
+    fPrvwText(); // the preview's options and caption
 }

@@ -15,8 +15,9 @@ fi
 rm -rf "$build/screenshots"
 (cd "$build" && bash "$here/tests/e2e/e2e_shots.sh" "$build/kelvo" "$here/tests/data")
 mkdir -p "$here/docs/screenshots"
-cp "$build/screenshots/show.png" "$build/screenshots/settings.png" "$here/docs/screenshots/"
-echo "docs/screenshots/show.png and settings.png taken again: look at them before committing."
+cp "$build/screenshots/show.png" "$build/screenshots/settings.png" \
+    "$build/screenshots/preview.png" "$here/docs/screenshots/"
+echo "docs/screenshots/show.png, settings.png and preview.png taken again: look at them before committing."
 # The laptop and projector picture needs an X server with two monitors (the
 # dummy video driver); without one it is left as it is.
 if (cd "$build" && bash "$here/tests/e2e/e2e_audience.sh" "$build/kelvo" "$here/tests/data"); then

@@ -77,6 +77,8 @@ struct SettingsValues
     QString scrnAudi;               // gWindScrnAudi: the audience screen's name, empty: none
     int oscPort = 0;                // desk control's UDP port, 0 off
     QString oscAddr;                // ... and the address it listens on, empty all
+    bool prvwShow = true;           // the operator's preview of the next title (gPrvwShow)
+    bool prvwBlin = false;          // blind cueing (gPrvwBlin)
 
     // The values the default settings file holds, unread ("?" families,
     // -1 for the computed positions and sizes).
@@ -183,7 +185,7 @@ QString settingsLine(const QString &sText, const QString &sComment);
 // file's lines per title) is written with line 0's values.
 QStringList settingsLineBlock(const SettingsValues &v, int iR, int iGridCols);
 
-// The whole file, 114 lines in the key table's order, UTF-8 without
+// The whole file, 116 lines in the key table's order, UTF-8 without
 // byte-order mark.
 QByteArray writeSettings(const SettingsValues &v, int iGridCols);
 

@@ -202,6 +202,10 @@ const General kLast[] = {
      "desk control (OSC) UDP port, 0=off"},
     {"OscAddr", K::Text, general<&V::oscAddr>, B::None, {}, nullptr, true,
      "desk control (OSC) address, empty=all"},
+    {"PrvwShow", K::Boolean, general<&V::prvwShow>, B::None, {}, nullptr, true,
+     "preview of the next title shown"},
+    {"PrvwBlin", K::Boolean, general<&V::prvwBlin>, B::None, {}, nullptr, true,
+     "blind cueing: go to, find and a click arm the title"},
 };
 
 // One key of every line block, "Row" + line number + suffix.

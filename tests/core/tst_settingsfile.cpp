@@ -483,7 +483,7 @@ void TestSettingsFile::defaultFileAtStartUp()
         QCOMPARE(row.show, true);
     }
     QCOMPARE(v.rows[4].spac, 9);  // no such line, and never read
-    QCOMPARE(r.applied.size(), 112 - 2);
+    QCOMPARE(r.applied.size(), 114 - 2);
     QVERIFY(r.unknownKeys.isEmpty());
     QVERIFY(r.linesWithoutEquals.isEmpty());
 }
@@ -493,11 +493,11 @@ void TestSettingsFile::writerLayout()
     const QByteArray bytes = writeSettings(SettingsValues::defaults(), 4);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count("\r\n"), 114);
-    QCOMPARE(bytes.count('\n'), 114);
-    QCOMPARE(bytes.count('\r'), 114);
+    QCOMPARE(bytes.count("\r\n"), 116);
+    QCOMPARE(bytes.count('\n'), 116);
+    QCOMPARE(bytes.count('\r'), 116);
     const QStringList lines = splitCrLf(bytes);
-    QCOMPARE(lines.size(), 114);
+    QCOMPARE(lines.size(), 116);
     for (const QString &sLine : lines) {
         QCOMPARE(sLine.indexOf(QLatin1Char('\'')), 39);
         QCOMPARE(sLine.mid(39, 2), QStringLiteral("' "));
@@ -509,7 +509,9 @@ void TestSettingsFile::writerLayout()
                                + QStringLiteral("' line 0 background color"));
     QCOMPARE(lines.at(16 + 4 * 17 + 11).left(9), QStringLiteral("Row4Spac="));
     QCOMPARE(lines.at(110).left(9), QStringLiteral("WindBack="));
-    QCOMPARE(lines.last().left(8), QStringLiteral("OscAddr="));
+    QCOMPARE(lines.at(114), QStringLiteral("PrvwShow=true") + QString(26, QLatin1Char(' '))
+                                + QStringLiteral("' preview of the next title shown"));
+    QCOMPARE(lines.last().left(15), QStringLiteral("PrvwBlin=false "));
 }
 
 void TestSettingsFile::longTextStaysWhole()
@@ -534,8 +536,8 @@ void TestSettingsFile::defaultFileMatchesWriter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(bytes.count("\r\n"), 113);
-    QCOMPARE(bytes.count('\n'), 113);
+    QCOMPARE(bytes.count("\r\n"), 115);
+    QCOMPARE(bytes.count('\n'), 115);
 
     QStringList expected = splitCrLf(writeSettings(SettingsValues::defaults(), 4));
     const int iRow4Spac = expected.indexOf(QRegularExpression(QStringLiteral("^Row4Spac=0 +' .*")));
@@ -621,7 +623,7 @@ void TestSettingsFile::roundTrip()
                  w.rows[4].spac = 9;
                  return w;
              }(), 4));
-    QCOMPARE(r.applied.size(), 110);
+    QCOMPARE(r.applied.size(), 112);
     QCOMPARE(r.values.rows[2].rota, -0.6);
 }
 
@@ -646,14 +648,14 @@ void TestSettingsFile::realsWritten()
 void TestSettingsFile::keyTable()
 {
     const QList<SettingsKey> &keys = settingsKeys();
-    QCOMPARE(keys.size(), 114);
+    QCOMPARE(keys.size(), 116);
     QCOMPARE(keys.first().key, QStringLiteral("Cent-H"));
     QCOMPARE(keys.at(15).key, QStringLiteral("Menu-Y"));
     QCOMPARE(keys.at(16).key, QStringLiteral("Row0BackColo"));
     QCOMPARE(keys.at(100).key, QStringLiteral("Row4-Y"));
     QCOMPARE(keys.at(101).key, QStringLiteral("RowsHone"));
     QCOMPARE(keys.at(110).key, QStringLiteral("WindBack"));
-    QCOMPARE(keys.last().key, QStringLiteral("OscAddr"));
+    QCOMPARE(keys.last().key, QStringLiteral("PrvwBlin"));
     QStringList unread;
     for (const SettingsKey &k : keys) {
         QCOMPARE(settingsKey(k.key), &k);

@@ -64,14 +64,16 @@ laid() { # shot name, width, height
     local s
     s=$(e2e_shot "$1")
     [ "$(size "$s")" = "$2x$3" ] && bar_at "$s" "$2" "$3" && grid_at "$s" "$2" "$3" &&
-        near "$(ink_mid "$s" "$2x500+0+0")" $(($2 / 2))
+        near "$(ink_mid "$s" "$2x400+0+0")" $(($2 / 2))
 }
 e2e_wait 50 laid small 1280 720
 shot=$E2E_DIR/small.png
 e2e_check "on 1280 x 720 the bar is at the bottom, wholly on the screen" bar_at "$shot" 1280 720
 e2e_check "the grid window above it, wholly on the screen" grid_at "$shot" 1280 720
-e2e_check "the title is still on air" test "$(e2e_max "$shot" 1280x500+0+0)" -gt 150
-e2e_check "centred in the new width" near "$(ink_mid "$shot" 1280x500+0+0)" 640
+# The top 400 rows: the preview of the next title stands above the grid
+# window, below them.
+e2e_check "the title is still on air" test "$(e2e_max "$shot" 1280x400+0+0)" -gt 150
+e2e_check "centred in the new width" near "$(ink_mid "$shot" 1280x400+0+0)" 640
 
 # ---------------------------------------------------------------- grow back
 mode 1920x1080

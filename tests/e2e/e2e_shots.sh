@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The README's pictures, taken as an operator sees the screen: a show with a
-# title on air, the grid window and the control bar; then the settings window
-# over it. Each is checked, then kept in screenshots/ of the folder the test
+# title on air, the grid window, its preview of the next title and the
+# control bar; then the settings window over it; then a title armed under
+# blind cueing. Each is checked, then kept in screenshots/ of the folder the test
 # runs in (tools/screenshots.sh copies them into docs/screenshots/).
 source "$(dirname "$0")/e2e_lib.sh"
 data=$2
@@ -39,11 +40,30 @@ sett() { s=$(e2e_shot settings); [ "$(e2e_pixel "$s" 960 730)/$(e2e_pixel "$s" 6
 e2e_check "Ctrl+S opens the settings window" e2e_wait 30 sett
 e2e_check "with the title still on air" lit settings
 
+# Blind cueing from the General page (its tab, then the check box at 360,
+# 140 of the page), the window closed, and a click on title 4 arms it: the
+# preview beside the grid window shows it in green, title 2 stays on air.
+xdotool mousemove 808 773 click 1
+sleep 0.3
+xdotool mousemove 986 939 click 1
+sleep 0.3
+xdotool key ctrl+s
+sleep 0.3
+xdotool mousemove 712 992 click 1
+xdotool mousemove 1900 20
+# The caption's green, its letters smoothed.
+green() { convert "$1" -crop 300x20+1140+795 +repage -fuzz 25% -fill black +opaque '#33FF33' \
+    -fill white -opaque '#33FF33' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+armed() { [ "$(green "$(e2e_shot "$1")")" -gt 20 ]; }
+e2e_check "a click arms title 4, shown in the preview" e2e_wait 30 armed preview
+e2e_check "the armed row is marked in the grid" \
+    test "$(e2e_pixel "$E2E_DIR/preview.png" 600 992)" != "$(e2e_pixel "$E2E_DIR/preview.png" 600 1010)"
+e2e_check "with title 2 still on air" lit preview
+
 mkdir -p "$out"
-cp "$E2E_DIR/show.png" "$E2E_DIR/settings.png" "$out/"
+cp "$E2E_DIR/show.png" "$E2E_DIR/settings.png" "$E2E_DIR/preview.png" "$out/"
 echo "screenshots kept in $out"
 
-xdotool key ctrl+s
 xdotool key ctrl+q
 sleep 0.8
 xdotool key ctrl+q

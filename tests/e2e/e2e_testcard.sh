@@ -25,8 +25,9 @@ box_of() {
 }
 xy_of() { local b=${1#*+}; echo "${b%%+*} ${b#*+}"; } # WxH+X+Y -> "X Y"
 red() { e2e_count "$1" 1920x1080+0+0 '#FF0000'; }
-# The bar: its own colour, with the red label on its left end.
-bar_box() { box_of "$1" 1920x1080+0+0 '#101010'; }
+# The bar: its own colour, with the red label on its left end; its grey in
+# one piece, as the smoothed letters of the preview may hold a pixel of it.
+bar_box() { convert "$1" -fill black +opaque '#101010' -morphology Open Square:2 -format '%@' info: 2>/dev/null; }
 # The red inside a part's box: its label.
 label_in() { box_of "$1" "$2" '#FF0000'; }
 # A label's picture, to compare its figures between two screenshots.

@@ -26,7 +26,13 @@ class tst_longline : public QObject, public EditRig
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fStart(); }
+    void initTestCase()
+    {
+        fStart();
+        // These look into the line's own document, which the operator's
+        // preview uses too, to paint the next title ahead.
+        w->fPrvwShow(0);
+    }
     void cleanup() { fEnd(); }
     void laidOutPart_data();
     void laidOutPart();
