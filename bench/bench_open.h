@@ -16,7 +16,7 @@
 #include "Kelvo_winMain.h"
 #include "Kelvo_diaGrid.h"
 
-#include "TimeCode.h"
+#include "bench_titles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,35 +37,6 @@
 
 namespace benchopen {
 
-const char *const kWords[] = {"I",     "you",   "we",    "never", "said",   "that",  "the",
-                              "house", "is",    "on",    "fire",  "Where",  "were", "going",
-                              "now?",  "Don't", "look",  "back.", "Maybe",  "tomorrow", "it",
-                              "will",  "rain",  "again", "and",   "nobody", "knows", "why."};
-
-// A film's titles: one or two lines of 1 to 8 words, some in italics, or,
-// with bAlike, every line nearly as wide as every other (the worst case for
-// anything that skips lines which cannot reach the widest-lines table).
-inline QStringList fTitle(int i, bool bAlike, quint32 &seed)
-{
-    if (bAlike)
-        return {QString("<i>Title %1, the first line</i>").arg(i),
-                QString("Second line, %1, a little longer").arg(i)};
-    auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) % quint32(n));
-    };
-    auto line = [&]() {
-        QString s;
-        for (int w = 1 + next(8); w > 0; --w)
-            s += QString(s.isEmpty() ? "" : " ") + kWords[next(int(std::size(kWords)))];
-        return s;
-    };
-    QStringList lines{next(5) == 0 ? "<i>" + line() + "</i>" : line()};
-    if (next(2) == 0)
-        lines << line();
-    return lines;
-}
-
 // Writes a file of the kind ("srt" or "txt"); its path.
 inline QString fWriteTitles(const QString &dir, const QString &kind, int titles, bool bAlike)
 {
@@ -73,21 +44,7 @@ inline QString fWriteTitles(const QString &dir, const QString &kind, int titles,
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    quint32 seed = 12345;
-    QByteArray all;
-    for (int i = 1; i <= titles; ++i) {
-        const QStringList lines = fTitle(i, bAlike, seed);
-        if (kind == "srt") {
-            const qint64 in = qint64(i) * 600; // 100,000 titles stay within one day
-            all += QString("%1\n%2 --> %3\n%4\n\n")
-                       .arg(i)
-                       .arg(TimeCode::format(in), TimeCode::format(in + 500), lines.join('\n'))
-                       .toUtf8();
-        } else {
-            all += lines.join('\\').toUtf8() + '\n';
-        }
-    }
-    file.write(all);
+    file.write(benchtitles::fTitles(kind, titles, bAlike));
     return path;
 }
 
