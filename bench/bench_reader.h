@@ -261,6 +261,24 @@ private:
     }
 };
 
+// What a reader bench runs in: the toolkit with real fonts (offscreen when
+// there is no display), the number of rounds from argv[1] (5), and the files
+// of the kind ("srt" or "txt"); ok is false when they cannot be written.
+struct Session
+{
+    Session(int &argc, char **argv, const QString &kind)
+        : platform((fPlatform(), true)), app(argc, argv),
+          rounds(argc > 1 ? qMax(1, atoi(argv[1])) : 5), ok(files.make(kind))
+    {
+    }
+
+    bool platform;
+    QGuiApplication app;
+    const int rounds;
+    Files files;
+    const bool ok;
+};
+
 // The core reader as a whole process (bench_readfile beside this bench).
 inline Command fCore(const QString &path)
 {

@@ -9,12 +9,11 @@
 int main(int argc, char **argv)
 {
     using benchreader::Times;
-    benchreader::fPlatform();
-    QGuiApplication app(argc, argv);
-    const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
-    benchreader::Files files;
-    if (!files.make("srt"))
+    benchreader::Session session(argc, argv, "srt");
+    if (!session.ok)
         return 1;
+    const int n = session.rounds;
+    const benchreader::Files &files = session.files;
     const QString big = files.paths[2];
     auto ffmpeg = [](const QString &path) {
         return benchreader::Command{

@@ -8,19 +8,17 @@
 
 int main(int argc, char **argv)
 {
-    benchreader::fPlatform();
-    QGuiApplication app(argc, argv);
-    const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
-    benchreader::Files files;
-    if (!files.make("txt"))
+    benchreader::Session session(argc, argv, "txt");
+    if (!session.ok)
         return 1;
-    std::vector<benchreader::Command> commands{benchreader::fCore(files.tiny)};
-    for (const QString &path : files.paths)
+    const int n = session.rounds;
+    std::vector<benchreader::Command> commands{benchreader::fCore(session.files.tiny)};
+    for (const QString &path : session.files.paths)
         commands.push_back(benchreader::fCore(path));
 
     std::printf("text reader as a whole process, start to exit, the %d runs of each taken in "
                 "turn; median [min - max]\n", n);
     benchreader::fPrintCore(benchreader::fInterleaved(n, commands));
-    benchreader::fByMeasure("text reader", n, files.paths, benchreader::Files::kSizes);
+    benchreader::fByMeasure("text reader", n, session.files.paths, benchreader::Files::kSizes);
     return 0;
 }
