@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -76,7 +77,51 @@ inline long fHeapBytes()
     return long(m.uordblks + m.hblkhd);
 }
 
-// argv: --child MODE FILE [OTHER]; prints "ms rss_kb heap_bytes rows problems".
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+inline long fStatusKb(const char *key)
+{
+    long kb = 0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t n = std::strlen(key);
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, key, n) == 0 && line[n] == ':')
+                kb = std::atol(line + n + 1);
+        std::fclose(f);
+    }
+    return kb;
+}
+
+// Lets the program idle until the heap in use has stopped shrinking for a
+// second (the old grid's cells are deleted while idle), at most 60 s.
+inline void fIdleDropped()
+{
+    long last = fHeapBytes();
+    for (int still = 0, k = 0; still < 5 && k < 300; ++k) {
+        fIdle(200);
+        const long now = fHeapBytes();
+        still = now < last ? 0 : still + 1;
+        last = now;
+    }
+}
+
+// The same long file opened three times in one program, as an operator
+// opening it again does; prints, for each open, "ms rss_kb" right after it
+// and "rss_kb" once idle, then the peak, rows and problems.
+inline int fAgain(winMain &w, const QString &path)
+{
+    for (int k = 0; k < 3; ++k) {
+        const double ms = fOpen(w, path);
+        const long rss = fStatusKb("VmRSS");
+        fIdleDropped();
+        std::printf("%.3f %ld %ld ", ms, rss, fStatusKb("VmRSS"));
+    }
+    std::printf("%ld %d %d\n", fStatusKb("VmHWM"), w.griText->rowCount() - 2, int(w.gFileErro.size()));
+    return 0;
+}
+
+// argv: --child MODE FILE [OTHER]; prints "ms rss_kb heap_bytes rows problems"
+// (MODE again: see fAgain).
 inline int fChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -93,6 +138,8 @@ inline int fChild(int argc, char **argv)
     w.fWindLogoHide();
     QCoreApplication::processEvents();
 
+    if (mode == "again")
+        return fAgain(w, path);
     double ms = 0;
     long rss = 0, heap = 0;
     if (mode == "first") {
@@ -177,6 +224,46 @@ inline QString fCell(const Runs &r, const std::vector<double> &v, const char *fo
         + QString::asprintf(format, r.hi(v)).trimmed() + "]";
 }
 
+// A million titles (a line each in a text file), opened three times in a
+// fresh program: the time of each open, the resident size right after it
+// and once the program has idled, per title, and the peak.
+inline bool fMillion(int n, const QString &dir, const QString &kind)
+{
+    constexpr int kTitles = 1000000;
+    const QString path = fWriteTitles(dir, kind, kTitles, false);
+    std::printf("1,000,000 titles, opened three times in one fresh program; median [min - max] of %d "
+                "processes\n", n);
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    std::vector<std::vector<double>> f(10); // ms, rss, idle rss of each open; peak
+    for (int i = 0; i < n; ++i) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", "again", path});
+        const bool ok = child.waitForFinished(600000) && child.exitCode() == 0;
+        const QList<QByteArray> v = child.readAllStandardOutput().trimmed().split(' ');
+        if (!ok || v.size() != 12 || v.at(10).toInt() != kTitles || v.at(11).toInt() != 0) {
+            std::printf("  %s did not load as written (%s)\n", qPrintable(path), v.join(' ').constData());
+            return false;
+        }
+        for (int k = 0; k < 10; ++k)
+            f[k].push_back(v.at(k).toDouble() * (k % 3 == 0 && k < 9 ? 1 : 1024.0 / kTitles));
+    }
+    const Runs r;
+    const char *const names[] = {"first open", "second open", "third open"};
+    for (int k = 0; k < 3; ++k) {
+        std::printf("  %-12s %s ms; resident per title right after it %s B, once idle %s B\n", names[k],
+                    qPrintable(fCell(r, f[3 * k])), qPrintable(fCell(r, f[3 * k + 1], "%.0f")),
+                    qPrintable(fCell(r, f[3 * k + 2], "%.0f")));
+    }
+    std::printf("  peak resident per title: %s B\n", qPrintable(fCell(r, f[9], "%.0f")));
+    const double ms = r.median(f[0]), per = r.median(f[1]);
+    std::printf("  budget: 1,000,000 titles in 2 s, 1 kB per title: %.0f ms, %.0f B -> %s\n", ms, per,
+                ms <= 2000 && per <= 1024 ? "ok" : "MISSED");
+    return true;
+}
+
 // The whole table of one kind of file ("srt" or "txt"); argv[1]: processes per figure.
 inline int fParent(int argc, char **argv, const QString &kind, const char *name)
 {
@@ -236,7 +323,7 @@ inline int fParent(int argc, char **argv, const QString &kind, const char *name)
         std::printf("  budget: 2 kB per loaded title: heap %.0f B, resident %.0f B -> %s\n", heapPer,
                     rssPer, qMax(heapPer, rssPer) <= 2048 ? "ok" : "MISSED");
     }
-    return 0;
+    return fMillion(n, dir.path(), kind) ? 0 : 1;
 }
 
 } // namespace benchopen

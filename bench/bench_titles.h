@@ -48,16 +48,18 @@ inline QStringList fTitle(int i, bool bAlike, quint32 &seed)
 inline QByteArray fTitles(const QString &kind, int titles, bool bAlike)
 {
     quint32 seed = 12345;
+    // A title every 0.6 s; closer for more than 100,000, to stay within a day.
+    const qint64 iStep = titles > 100000 ? 80 : 600;
     QByteArray all;
     all.reserve(qsizetype(titles) * 64);
     for (int i = 1; i <= titles; ++i) {
         const QStringList lines = fTitle(i, bAlike, seed);
         QString one;
         if (kind == "srt") {
-            const qint64 in = qint64(i) * 600; // 100,000 titles stay within one day
+            const qint64 in = qint64(i) * iStep;
             one = QString("%1\n%2 --> %3\n%4\n\n")
                       .arg(i)
-                      .arg(TimeCode::format(in), TimeCode::format(in + 500), lines.join('\n'));
+                      .arg(TimeCode::format(in), TimeCode::format(in + iStep * 5 / 6), lines.join('\n'));
         } else {
             one = lines.join('\\') + '\n';
         }
