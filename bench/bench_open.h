@@ -106,10 +106,12 @@ inline void fIdleDropped()
 }
 
 // The same long file opened three times in one program, as an operator
-// opening it again does; prints, for each open, "ms rss_kb" right after it
-// and "rss_kb" once idle, then the peak, rows and problems.
+// opening it again does; prints the resident size before, for each open
+// "ms rss_kb" right after it and "rss_kb" once idle, then the peak, rows and
+// problems.
 inline int fAgain(winMain &w, const QString &path)
 {
+    std::printf("%ld ", fStatusKb("VmRSS"));
     for (int k = 0; k < 3; ++k) {
         const double ms = fOpen(w, path);
         const long rss = fStatusKb("VmRSS");
@@ -238,17 +240,21 @@ inline bool fMillion(int n, const QString &dir, const QString &kind)
     env.insert("HOME", home.path());
     std::vector<std::vector<double>> f(10); // ms, rss, idle rss of each open; peak
     for (int i = 0; i < n; ++i) {
+        // Sizes are taken less the program's own before its first open.
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--child", "again", path});
         const bool ok = child.waitForFinished(600000) && child.exitCode() == 0;
         const QList<QByteArray> v = child.readAllStandardOutput().trimmed().split(' ');
-        if (!ok || v.size() != 12 || v.at(10).toInt() != kTitles || v.at(11).toInt() != 0) {
+        if (!ok || v.size() != 13 || v.at(11).toInt() != kTitles || v.at(12).toInt() != 0) {
             std::printf("  %s did not load as written (%s)\n", qPrintable(path), v.join(' ').constData());
             return false;
         }
-        for (int k = 0; k < 10; ++k)
-            f[k].push_back(v.at(k).toDouble() * (k % 3 == 0 && k < 9 ? 1 : 1024.0 / kTitles));
+        const double before = v.at(0).toDouble();
+        for (int k = 0; k < 10; ++k) {
+            const double x = v.at(k + 1).toDouble();
+            f[k].push_back(k % 3 == 0 && k < 9 ? x : (x - before) * 1024.0 / kTitles);
+        }
     }
     const Runs r;
     const char *const names[] = {"first open", "second open", "third open"};
@@ -264,12 +270,15 @@ inline bool fMillion(int n, const QString &dir, const QString &kind)
     return true;
 }
 
-// The whole table of one kind of file ("srt" or "txt"); argv[1]: processes per figure.
+// The whole table of one kind of file ("srt" or "txt"); argv[1]: processes
+// per figure; argv[2] "million": the million titles only.
 inline int fParent(int argc, char **argv, const QString &kind, const char *name)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;
+    if (argc > 2 && qstrcmp(argv[2], "million") == 0) // that part alone
+        return fMillion(n, dir.path(), kind) ? 0 : 1;
     const QString small = fWriteTitles(dir.path(), kind, 200, false);
     std::printf("opening %s until the grid is shown; median [min - max] of %d processes, ms\n",
                 name, n);
