@@ -16,7 +16,7 @@
 #include "Kelvo_winMain.h"
 #include "Kelvo_diaGrid.h"
 
-#include "TimeCode.h"
+#include "bench_titles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,40 +31,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
 namespace benchopen {
-
-const char *const kWords[] = {"I",     "you",   "we",    "never", "said",   "that",  "the",
-                              "house", "is",    "on",    "fire",  "Where",  "were", "going",
-                              "now?",  "Don't", "look",  "back.", "Maybe",  "tomorrow", "it",
-                              "will",  "rain",  "again", "and",   "nobody", "knows", "why."};
-
-// A film's titles: one or two lines of 1 to 8 words, some in italics, or,
-// with bAlike, every line nearly as wide as every other (the worst case for
-// anything that skips lines which cannot reach the widest-lines table).
-inline QStringList fTitle(int i, bool bAlike, quint32 &seed)
-{
-    if (bAlike)
-        return {QString("<i>Title %1, the first line</i>").arg(i),
-                QString("Second line, %1, a little longer").arg(i)};
-    auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) % quint32(n));
-    };
-    auto line = [&]() {
-        QString s;
-        for (int w = 1 + next(8); w > 0; --w)
-            s += QString(s.isEmpty() ? "" : " ") + kWords[next(int(std::size(kWords)))];
-        return s;
-    };
-    QStringList lines{next(5) == 0 ? "<i>" + line() + "</i>" : line()};
-    if (next(2) == 0)
-        lines << line();
-    return lines;
-}
 
 // Writes a file of the kind ("srt" or "txt"); its path.
 inline QString fWriteTitles(const QString &dir, const QString &kind, int titles, bool bAlike)
@@ -73,21 +45,7 @@ inline QString fWriteTitles(const QString &dir, const QString &kind, int titles,
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    quint32 seed = 12345;
-    QByteArray all;
-    for (int i = 1; i <= titles; ++i) {
-        const QStringList lines = fTitle(i, bAlike, seed);
-        if (kind == "srt") {
-            const qint64 in = qint64(i) * 600; // 100,000 titles stay within one day
-            all += QString("%1\n%2 --> %3\n%4\n\n")
-                       .arg(i)
-                       .arg(TimeCode::format(in), TimeCode::format(in + 500), lines.join('\n'))
-                       .toUtf8();
-        } else {
-            all += lines.join('\\').toUtf8() + '\n';
-        }
-    }
-    file.write(all);
+    file.write(benchtitles::fTitles(kind, titles, bAlike));
     return path;
 }
 
@@ -119,7 +77,53 @@ inline long fHeapBytes()
     return long(m.uordblks + m.hblkhd);
 }
 
-// argv: --child MODE FILE [OTHER]; prints "ms rss_kb heap_bytes rows problems".
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+inline long fStatusKb(const char *key)
+{
+    long kb = 0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t n = std::strlen(key);
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, key, n) == 0 && line[n] == ':')
+                kb = std::atol(line + n + 1);
+        std::fclose(f);
+    }
+    return kb;
+}
+
+// Lets the program idle until the heap in use has stopped shrinking for a
+// second (the old grid's cells are deleted while idle), at most 60 s.
+inline void fIdleDropped()
+{
+    long last = fHeapBytes();
+    for (int still = 0, k = 0; still < 5 && k < 300; ++k) {
+        fIdle(200);
+        const long now = fHeapBytes();
+        still = now < last ? 0 : still + 1;
+        last = now;
+    }
+}
+
+// The same long file opened three times in one program, as an operator
+// opening it again does; prints the resident size before, for each open
+// "ms rss_kb" right after it and "rss_kb" once idle, then the peak, rows and
+// problems.
+inline int fAgain(winMain &w, const QString &path)
+{
+    std::printf("%ld ", fStatusKb("VmRSS"));
+    for (int k = 0; k < 3; ++k) {
+        const double ms = fOpen(w, path);
+        const long rss = fStatusKb("VmRSS");
+        fIdleDropped();
+        std::printf("%.3f %ld %ld ", ms, rss, fStatusKb("VmRSS"));
+    }
+    std::printf("%ld %d %d\n", fStatusKb("VmHWM"), w.griText->rowCount() - 2, int(w.gFileErro.size()));
+    return 0;
+}
+
+// argv: --child MODE FILE [OTHER]; prints "ms rss_kb heap_bytes rows problems"
+// (MODE again: see fAgain).
 inline int fChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -136,6 +140,8 @@ inline int fChild(int argc, char **argv)
     w.fWindLogoHide();
     QCoreApplication::processEvents();
 
+    if (mode == "again")
+        return fAgain(w, path);
     double ms = 0;
     long rss = 0, heap = 0;
     if (mode == "first") {
@@ -220,12 +226,59 @@ inline QString fCell(const Runs &r, const std::vector<double> &v, const char *fo
         + QString::asprintf(format, r.hi(v)).trimmed() + "]";
 }
 
-// The whole table of one kind of file ("srt" or "txt"); argv[1]: processes per figure.
+// A million titles (a line each in a text file), opened three times in a
+// fresh program: the time of each open, the resident size right after it
+// and once the program has idled, per title, and the peak.
+inline bool fMillion(int n, const QString &dir, const QString &kind)
+{
+    constexpr int kTitles = 1000000;
+    const QString path = fWriteTitles(dir, kind, kTitles, false);
+    std::printf("1,000,000 titles, opened three times in one fresh program; median [min - max] of %d "
+                "processes\n", n);
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    std::vector<std::vector<double>> f(10); // ms, rss, idle rss of each open; peak
+    for (int i = 0; i < n; ++i) {
+        // Sizes are taken less the program's own before its first open.
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", "again", path});
+        const bool ok = child.waitForFinished(600000) && child.exitCode() == 0;
+        const QList<QByteArray> v = child.readAllStandardOutput().trimmed().split(' ');
+        if (!ok || v.size() != 13 || v.at(11).toInt() != kTitles || v.at(12).toInt() != 0) {
+            std::printf("  %s did not load as written (%s)\n", qPrintable(path), v.join(' ').constData());
+            return false;
+        }
+        const double before = v.at(0).toDouble();
+        for (int k = 0; k < 10; ++k) {
+            const double x = v.at(k + 1).toDouble();
+            f[k].push_back(k % 3 == 0 && k < 9 ? x : (x - before) * 1024.0 / kTitles);
+        }
+    }
+    const Runs r;
+    const char *const names[] = {"first open", "second open", "third open"};
+    for (int k = 0; k < 3; ++k) {
+        std::printf("  %-12s %s ms; resident per title right after it %s B, once idle %s B\n", names[k],
+                    qPrintable(fCell(r, f[3 * k])), qPrintable(fCell(r, f[3 * k + 1], "%.0f")),
+                    qPrintable(fCell(r, f[3 * k + 2], "%.0f")));
+    }
+    std::printf("  peak resident per title: %s B\n", qPrintable(fCell(r, f[9], "%.0f")));
+    const double ms = r.median(f[0]), per = r.median(f[1]);
+    std::printf("  budget: 1,000,000 titles in 2 s, 1 kB per title: %.0f ms, %.0f B -> %s\n", ms, per,
+                ms <= 2000 && per <= 1024 ? "ok" : "MISSED");
+    return true;
+}
+
+// The whole table of one kind of file ("srt" or "txt"); argv[1]: processes
+// per figure; argv[2] "million": the million titles only.
 inline int fParent(int argc, char **argv, const QString &kind, const char *name)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;
+    if (argc > 2 && qstrcmp(argv[2], "million") == 0) // that part alone
+        return fMillion(n, dir.path(), kind) ? 0 : 1;
     const QString small = fWriteTitles(dir.path(), kind, 200, false);
     std::printf("opening %s until the grid is shown; median [min - max] of %d processes, ms\n",
                 name, n);
@@ -279,7 +332,7 @@ inline int fParent(int argc, char **argv, const QString &kind, const char *name)
         std::printf("  budget: 2 kB per loaded title: heap %.0f B, resident %.0f B -> %s\n", heapPer,
                     rssPer, qMax(heapPer, rssPer) <= 2048 ? "ok" : "MISSED");
     }
-    return 0;
+    return fMillion(n, dir.path(), kind) ? 0 : 1;
 }
 
 } // namespace benchopen

@@ -5,31 +5,14 @@
 #include "TextReader.h"
 #include "TimeCode.h"
 #include "WidestLines.h"
+#include "fuzz_reader.h"
 
-#include <QByteArray>
-
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using fuzzreader::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                     qsizetype(size));
-
-    SrtReader reader;
-    WidestLines widest;
-    auto width = [](const QString &text) { return int(text.size()) * 7; };
-    reader.setWidestLines(&widest, width, width, 200);
+    fuzzreader::Measured<SrtReader> target(data, size);
+    SrtReader &reader = target.reader;
 
     int titles = 0;
     int stops = 0;
@@ -66,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         total = count;
     });
 
-    const SrtReadResult r = reader.readData(bytes);
+    const SrtReadResult r = reader.readData(target.bytes);
     check(r.opened);
     check(r.titles == titles);
     check(stops <= 1 && r.complete == (stops == 0));
@@ -76,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(r.complete ? lastDone == r.totalLines : lastDone <= r.totalLines);
     // Both title readers see the same lines in the same bytes.
     TextReader text;
-    const TextReadResult t = text.readData(bytes);
+    const TextReadResult t = text.readData(target.bytes);
     check(t.totalLines == r.totalLines && t.titles == r.totalLines);
     check(t.encoding == r.encoding);
     return 0;

@@ -5,34 +5,16 @@
 #include "TitleFile.h"
 #include "TitleLine.h"
 #include "WidestLines.h"
+#include "fuzz_reader.h"
 
-#include <QByteArray>
-
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using fuzzreader::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                     qsizetype(size));
-
-    TextReader reader;
-    WidestLines widest;
-    auto width = [](const QString &text) { return int(text.size()) * 7; };
-    reader.setWidestLines(&widest, width, width, 200);
+    fuzzreader::Measured<TextReader> target(data, size);
+    TextReader &reader = target.reader;
 
     int titles = 0;
-    int lastDone = 0;
     reader.setTitleHandler([&](const TextTitle &t) {
         ++titles;
         for (const QString &line : t.grid)
@@ -44,25 +26,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     reader.setProblemHandler([&](const QString &p) {
         check(p == WidestLines::tooWideText(titles));
     });
+    int lastDone = 0;
     reader.setProgressHandler([&](int done, int total) {
         check(done == lastDone + 1 && done <= total);
         lastDone = done;
     });
 
-    const TextReadResult result = reader.readData(bytes);
+    const TextReadResult result = reader.readData(target.bytes);
     check(result.opened);
     check(result.titles == titles && result.totalLines == titles);
     // The one encoding decision and line count the progress bar gets.
-    check(result.encoding == TitleFile::encoding(bytes));
-    check(result.totalLines == TitleFile::lineCount(bytes));
+    check(result.encoding == TitleFile::encoding(target.bytes));
+    check(result.totalLines == TitleFile::lineCount(target.bytes));
     check(lastDone == result.totalLines);
     check(result.linesPerTitle >= 1 && result.linesPerTitle <= TextTitle::kMaxLines);
     for (int i = 1; i < WidestLines::kEntries; ++i)
-        check(widest.lengs()[i] < widest.lengs()[i - 1] || widest.lengs()[i] == 0);
+        check(target.widest.lengs()[i] < target.widest.lengs()[i - 1] || target.widest.lengs()[i] == 0);
 
     // The whole input as one raw line, as a settings line would be formed.
     TitleLineForm form;
-    const QString line = QString::fromLatin1(bytes);
+    const QString line = QString::fromLatin1(target.bytes);
     const QString formed = form.form(line);
     check(!formed.contains(QLatin1Char('\t')));
     titleDisplayText(formed);

@@ -16,6 +16,7 @@
 
 namespace {
 const qint64 kReadBreathNs = 40 * 1000 * 1000; // how often a long read breathes
+const int kReadBreathLines = 64;                // lines between two looks at the clock
 const int kRowsBlock = 512;
 
 // Pairs a Latin text font may join into one glyph by default: f (or the
@@ -170,7 +171,9 @@ void fileProgress::start(QWidget *parent, QFrame *bar, int iTotal)
 
 void fileProgress::step(int iDone)
 {
-    if (!m_bar || m_breath.nsecsElapsed() < kReadBreathNs)
+    // The clock is read every few lines only: a line takes about a
+    // microsecond, reading the clock a tenth of that.
+    if (!m_bar || iDone % kReadBreathLines != 0 || m_breath.nsecsElapsed() < kReadBreathNs)
         return;
     m_bar->setValue(iDone);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -50,10 +50,17 @@ void winMain::fFlogWrit(const QString &sTitle, bool bSrtx)
         return;
     QList<LogRow> rows;
     if (griText) {
+        rows.reserve(griText->rowCount());
         for (int r = 0; r < griText->rowCount(); ++r) {
-            const QTableWidgetItem *head = griText->verticalHeaderItem(r);
-            rows.append({fFlogCell(griText, r, 0), head ? head->text() : QString::number(r),
-                         fFlogCell(griText, r, 3)});
+            LogRow row{fFlogCell(griText, r, 0), QString(), QString()};
+            // Only a marked row is written with its texts: a long file's
+            // other rows cost nothing when the next file is opened.
+            if (!row.mark.isEmpty()) {
+                const QTableWidgetItem *head = griText->verticalHeaderItem(r);
+                row.number = head ? head->text() : QString::number(r);
+                row.firstLine = fFlogCell(griText, r, 3);
+            }
+            rows.append(row);
         }
     }
     const QList<LogEdit> edits = objEdit.logEdits();

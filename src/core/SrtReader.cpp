@@ -28,6 +28,8 @@ bool digitsAt(const QString &sText, std::initializer_list<int> places)
 // half is no character at all.
 bool isPrintable(char32_t c)
 {
+    if (c >= 0x20 && c < 0x7F) // most of every line: no table to look up
+        return true;
     if (QChar::isSurrogate(c))
         return false;
     const QChar::Category cat = QChar::category(c);
@@ -235,6 +237,14 @@ bool SrtRun::veriBlan(const QString &sText)
 // line without one keeps its fixed places, so the title still has times.
 void SrtRun::takeTimes(const QString &sText)
 {
+    // Every arrow holds a '>': with only the one in its place there is no
+    // other arrow to look for.
+    constexpr int kOut = 17;
+    if (QStringView(sText).mid(12, 5) == kArrow && sText.count(u'>') == 1) {
+        m_pend.timeIn = sText.left(12);
+        m_pend.timeOut = sText.mid(kOut);
+        return;
+    }
     const int iArro = sText.indexOf(kArrow);
     if (iArro < 0) {
         m_pend.timeIn = sText.left(12);

@@ -22,7 +22,11 @@ public:
     static int count(QStringView text);
 
 private:
+    qsizetype after(char16_t c, qsizetype iFrom) const; // its place from iFrom, else the size
+
     QStringView m_text;
     qsizetype m_pos = 0;
+    qsizetype m_feed = -1;   // the next line feed at or after m_pos once found
+    qsizetype m_return = -1; // the next carriage return likewise
     qsizetype m_loneUntil = 0; // carriage returns before this one are lone line ends
 };

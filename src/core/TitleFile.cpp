@@ -62,21 +62,33 @@ qsizetype cutTail(const QByteArray &bytes)
     return 0;
 }
 
-// The text of a file without a byte-order mark when it is UTF-8 with at
-// least one multi-byte character; otherwise false.
-bool decodeUtf8(const QByteArray &bytes, QString *pText)
+// The text of a file without a byte-order mark, decided in one pass where
+// it can be: UTF-8 with at least one multi-byte character gives Utf8; pure
+// ASCII gives the same text as code page 1252 would, so it is kept as Ansi
+// (a cut character at its end read as the code page reads those bytes).
+// Only a file that stops being valid UTF-8 after a multi-byte character is
+// decoded a second time, as code page 1252.
+TitleEncoding decodeUtf8OrAnsi(const QByteArray &bytes, QString *pText)
 {
     const qsizetype iTail = cutTail(bytes);
     const QByteArrayView whole(bytes.constData(), bytes.size() - iTail);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString sText = decoder.decode(whole);
+    if (decoder.hasError()) {
+        *pText = TitleFile::fromAnsi(bytes);
+        return TitleEncoding::Ansi;
+    }
     // Valid UTF-8 of only one-byte characters decodes to as many units.
-    if (decoder.hasError() || sText.size() == whole.size())
-        return false;
+    if (sText.size() == whole.size()) {
+        if (iTail > 0)
+            sText += TitleFile::fromAnsi(QByteArrayView(bytes).sliced(whole.size()));
+        *pText = std::move(sText);
+        return TitleEncoding::Ansi;
+    }
     if (iTail > 0)
         sText.append(QChar(QChar::ReplacementCharacter));
     *pText = std::move(sText);
-    return true;
+    return TitleEncoding::Utf8;
 }
 
 // UTF-32 after its mark, four bytes a character. A unit that is no
@@ -174,12 +186,7 @@ Text decode(const QByteArray &bytes)
             replaceLoneSurrogates(result.text);
         return result;
     }
-    if (decodeUtf8(bytes, &result.text)) {
-        result.encoding = TitleEncoding::Utf8;
-        return result;
-    }
-    result.encoding = TitleEncoding::Ansi;
-    result.text = fromAnsi(bytes);
+    result.encoding = decodeUtf8OrAnsi(bytes, &result.text);
     return result;
 }
 

@@ -53,10 +53,11 @@ bool TitleReaderBase::load(QIODevice &device, TitleReadResult &result, QByteArra
     }
 }
 
-QString TitleReaderBase::begin(const QByteArray &data, TitleReadResult &result) const
+QString TitleReaderBase::begin(QByteArray &data, TitleReadResult &result) const
 {
     result.opened = true;
     TitleFile::Text decoded = TitleFile::decode(data);
+    data = QByteArray();
     result.encoding = decoded.encoding;
     result.totalLines = TextLines::count(decoded.text);
     if (m_onStart)

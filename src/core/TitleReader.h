@@ -91,8 +91,9 @@ protected:
     static bool load(const QString &path, TitleReadResult &result, QByteArray *pBytes);
     static bool load(QIODevice &device, TitleReadResult &result, QByteArray *pBytes);
     // The decoded text; the result takes its encoding and line count, the
-    // start handler is told and the widest-lines table emptied.
-    QString begin(const QByteArray &data, TitleReadResult &result) const;
+    // start handler is told and the widest-lines table emptied. The bytes
+    // are let go once decoded: a long file is not held twice while read.
+    QString begin(QByteArray &data, TitleReadResult &result) const;
 
     bool recording() const { return m_widest != nullptr; }
     // Records one title line in the widest-lines table; true when it is too
@@ -128,7 +129,7 @@ public:
         Result result;
         QByteArray bytes;
         if (load(path, result, &bytes))
-            take(bytes, result);
+            take(std::move(bytes), result);
         return result;
     }
     Result read(QIODevice &device) // from the current position to the end
@@ -136,7 +137,7 @@ public:
         Result result;
         QByteArray bytes;
         if (load(device, result, &bytes))
-            take(bytes, result);
+            take(std::move(bytes), result);
         return result;
     }
     Result readData(const QByteArray &data)
@@ -154,7 +155,7 @@ protected:
     TitleHandler m_onTitle;
 
 private:
-    void take(const QByteArray &data, Result &result)
+    void take(QByteArray data, Result &result)
     {
         const QString text = begin(data, result);
         TitleReadLines lines(text, result.totalLines, m_onProgress);

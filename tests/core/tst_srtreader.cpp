@@ -59,6 +59,8 @@ private slots:
     void numberNotWhole_data();
     void numberNotWhole();
     void timesAtFixedPlaces();
+    void timesAroundArrows_data();
+    void timesAroundArrows();
     void emptyLinesAtEnd_data();
     void emptyLinesAtEnd();
     void tagsNotCarriedToNextFile();
@@ -392,6 +394,32 @@ void TstSrtReader::timesAtFixedPlaces()
     const QChar bad(QChar::ReplacementCharacter);
     QCOMPARE(c.titles[0].timeIn, QStringLiteral("00:00:01,00") + bad);
     QCOMPARE(c.titles[0].timeOut, bad + QStringLiteral("0:00:02,000"));
+}
+
+// Time in and time out lie either side of the first arrow, and time out
+// ends at a second one, wherever the arrows stand in the line.
+void TstSrtReader::timesAroundArrows_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("timeIn");
+    QTest::addColumn<QString>("timeOut");
+
+    QTest::newRow("arrow in its place") << "00:00:01,000 --> 00:00:02,000" << "00:00:01,000" << "00:00:02,000";
+    QTest::newRow("another arrow before it") << "0 --> 0:01,0 --> 00:00:02,000" << "0" << "0:01,0";
+    QTest::newRow("another arrow after it") << "00:00:01,000 --> 0 --> 02,000" << "00:00:01,000" << "0";
+    QTest::newRow("a '>' of no arrow after it") << "00:00:01,000 --> 00:00>02,000" << "00:00:01,000" << "00:00>02,000";
+}
+
+void TstSrtReader::timesAroundArrows()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, timeIn);
+    QFETCH(QString, timeOut);
+    Capture c;
+    c.reader.readData(("1\n" + line + "\nA\n").toUtf8());
+    QCOMPARE(c.titles.size(), 1);
+    QCOMPARE(c.titles[0].timeIn, timeIn);
+    QCOMPARE(c.titles[0].timeOut, timeOut);
 }
 
 // Empty lines after the last title, blank or not, with a line end or not,

@@ -137,6 +137,13 @@ void TstTitleFile::decodedText_data()
     QTest::newRow("utf-16 be high half at the end")
         << QByteArray("\xFE\xFF\0c\xD8\0", 6) << "c" + bad;
     QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << QString();
+    // ASCII but for a character cut short at the end: the file is ANSI,
+    // and those last bytes read as the code page has them.
+    QTest::newRow("ascii then a cut two-byte character")
+        << QByteArray("caf\xC3") << QString::fromUtf8("cafÃ");
+    QTest::newRow("ascii then a cut three-byte character")
+        << QByteArray("it\xE2\x80") << QString::fromUtf8("itâ€");
+    QTest::newRow("ascii") << QByteArray("Hello\r\nworld") << QStringLiteral("Hello\r\nworld");
     QTest::newRow("utf-16 mark only") << QByteArray("\xFF\xFE") << QString();
 }
 
@@ -267,6 +274,13 @@ void TstTitleFile::linesHandedOut_data()
     QTest::newRow("cr cr lf") << "a\r\r\nb" << QStringList{"a", "b"};
     QTest::newRow("lf cr") << "a\n\rb" << QStringList{"a", "", "b"};
     QTest::newRow("trailing runs") << "a\r\r" << QStringList{"a", ""};
+    QTest::newRow("last line without its feed") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("one feed") << "\n" << QStringList{""};
+    // A line end of one kind found far ahead stays found while the lines
+    // before it end in the other kind.
+    QTest::newRow("carriage return after many feeds") << "a\nb\nc\rd\ne" << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("feed after many carriage returns") << "a\rb\rc\nd\re" << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("crlf after lone returns") << "a\rb\r\nc\rd" << QStringList{"a", "b", "c", "d"};
 }
 
 void TstTitleFile::linesHandedOut()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleLine.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TstTitleLine : public QObject
@@ -16,7 +17,90 @@ private slots:
     void ownStatePerForm();
     void displayText_data();
     void displayText();
+    void sameAsEachPassInTurn();
 };
+
+namespace {
+
+// Forming and tag removal as the rules give them, one pass after another,
+// without any shortcut: what the reader's forms must equal.
+struct PassByPass
+{
+    bool bold = false, italic = false, underline = false;
+
+    static bool balance(QString &line, const char *open, const char *close, bool &state)
+    {
+        const bool hasOpen = line.contains(QLatin1String(open));
+        const bool hasClose = line.contains(QLatin1String(close));
+        if (hasOpen && !hasClose) {
+            line.append(QLatin1String(close));
+            state = true;
+            return true;
+        }
+        if (hasClose && !hasOpen) {
+            line.prepend(QLatin1String(open));
+            state = false;
+            return true;
+        }
+        return false;
+    }
+
+    QString form(const QString &raw)
+    {
+        static const char *const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"},
+                                               {"[ ", "["}, {" ]", "]"}, {"{ ", "{"},
+                                               {" }", "}"}, {"<<", "<"}, {">>", ">"}};
+        QString line = raw.trimmed();
+        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        for (const auto &pair : pairs)
+            line.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
+        bool changed = balance(line, "<b>", "</b>", bold);
+        changed |= balance(line, "<i>", "</i>", italic);
+        changed |= balance(line, "<u>", "</u>", underline);
+        if (!changed) {
+            if (bold)
+                line = "<b>" + line + "</b>";
+            if (italic)
+                line = "<i>" + line + "</i>";
+            if (underline)
+                line = "<u>" + line + "</u>";
+        }
+        return line;
+    }
+
+    static QString display(const QString &grid)
+    {
+        QString text = grid.trimmed();
+        for (const char *tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
+            text.remove(QLatin1String(tag));
+        return text;
+    }
+};
+
+} // namespace
+
+// Lines made of the characters that matter to forming, one after another
+// through one form (the carried tags too): each grid form, each display text
+// and the state after each line are those the passes in turn give.
+void TstTitleLine::sameAsEachPassInTurn()
+{
+    const QString alphabet = QStringLiteral("<>/biu \t([{}])x");
+    QRandomGenerator random(2027);
+    TitleLineForm form;
+    PassByPass passes;
+    for (int k = 0; k < 200000; ++k) {
+        QString raw;
+        for (int n = random.bounded(13); n > 0; --n)
+            raw += alphabet.at(random.bounded(int(alphabet.size())));
+        const QString formed = form.form(raw);
+        QCOMPARE(formed, passes.form(raw));
+        QCOMPARE(form.bold(), passes.bold);
+        QCOMPARE(form.italic(), passes.italic);
+        QCOMPARE(form.underline(), passes.underline);
+        QCOMPARE(titleDisplayText(raw), PassByPass::display(raw));
+        QCOMPARE(titleDisplayText(formed), PassByPass::display(formed));
+    }
+}
 
 void TstTitleLine::spacing_data()
 {
@@ -127,6 +211,9 @@ void TstTitleLine::displayText_data()
     QTest::newRow("comments stay") << "<note>x" << "<note>x";
     QTest::newRow("tags inside words") << "a<b>b</b>c" << "abc";
     QTest::newRow("empty") << "" << "";
+    // Taking out one kind of tag can close up another.
+    QTest::newRow("a tag closed up by taking one out") << "<</b>i>x" << "x";
+    QTest::newRow("a bracket left by it") << "<<b>b>x" << "<b>x";
 }
 
 void TstTitleLine::displayText()
