@@ -242,6 +242,7 @@ void tst_rows::baseCopiesLineZero()
 {
     QFETCH(int, iR);
     QFETCH(int, iSpac);
+    // fRowsBase copies a record: the record is what is given.
     objRows &Z = w->objRow0;
     Z.text = "t";
     Z.heig = 44;
@@ -576,6 +577,9 @@ void tst_rows::widthFromWidestLine()
         while (int(metrics.horizontalAdvance(text) / 1.1) % 2 == 0 || text.size() < 12)
             text += "i";
     }
+    // The table and the widest-lines entries as a read leaves them, with a
+    // width of the test's choosing and without the read's own report: the
+    // rule that sizes the frame from them is seen alone.
     w->griText->setRowCount(3);
     w->griText->setColumnCount(7);
     w->fGridItemSetx("  " + text + " ", 1, 4);
@@ -613,6 +617,8 @@ void tst_rows::widthFromWidestLine()
 
 void tst_rows::frameInitFitsWidestLine()
 {
+    // Widest lines of exact widths, as no file gives them, and the centre
+    // as a drag leaves it.
     w->gRowsHcen = 900;
     w->gRowsVcen = 500;
     w->gFileMaxiLeng[0] = 600;
@@ -871,7 +877,7 @@ void tst_rows::stylesChangeInk()
     const QRect inkPlain = fInk(plain, qRgb(0, 0, 0));
     const int redPlain = fCount(plain, fIsRed);
 
-    w->objRow1.text = text;
+    w->objRow1.text = text; // as a step to such a title leaves it
     QFont font = w->objRow1.font;
     if (flag == "bold")
         fFontWeigSet(font, 75);
