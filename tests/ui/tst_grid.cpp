@@ -891,8 +891,7 @@ void tst_grid::paintsAsToolkit()
     t->setColumnWidth(3, 260);
     t->setCurrentCell(3, 3);
     w->fGridNext(); // marker on row 4
-    t->item(5, 0)->setText("I");
-    t->item(5, 0)->setIcon(QIcon(QPixmap(":/Imag/Kelvo_flag.png")));
+    w->fGridMarkRows(5); // flagged, as "!" or a click in its mark does
     t->setFocus();
     QCoreApplication::processEvents();
     auto *own = qobject_cast<diaGridCell *>(t->itemDelegate());

@@ -169,8 +169,7 @@ void tst_gridlook::schemes()
     kelvotest::fShedShow(w, 2, false); // column 4 in grey
     t->setCurrentCell(2, 3);
     w->fGridNext(); // marker on row 3
-    t->item(4, 0)->setText("I");
-    t->item(4, 0)->setIcon(QIcon(QPixmap(":/Imag/Kelvo_flag.png")));
+    w->fGridMarkRows(4); // flagged, as "!" or a click in its mark does
 
     radio[click == "white"]->click();
     QCOMPARE(w->gGridColoDark, dark);
@@ -221,8 +220,7 @@ void tst_gridlook::schemes()
     QCOMPARE(g->stops().at(0).second, cSele);
     QCOMPARE(g->stops().at(2).second, cBack);
 
-    t->item(4, 0)->setText("");
-    t->item(4, 0)->setIcon(QIcon());
+    w->fGridMarkRows(4); // the flag taken off again
     kelvotest::fShedShow(w, 2, true);
 }
 
