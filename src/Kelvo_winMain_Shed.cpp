@@ -251,8 +251,14 @@ void winMain::fShedHeig(int)
 
 void winMain::fShedSpac(int)
 {
-    for (int k = 0; k <= 3; ++k)
-        fRowsObj(k).spac = diaSett->spiShedSpa[k]->value();
+    // A shown line keeps its spacing through the next change of the lines
+    // shown, which gives every shown line its kept one back.
+    for (int k = 0; k <= 3; ++k) {
+        objRows &R = fRowsObj(k);
+        R.spac = diaSett->spiShedSpa[k]->value();
+        if (k == 0 || R.show)
+            R.savS = R.spac;
+    }
     fRowsAdapt();
 }
 

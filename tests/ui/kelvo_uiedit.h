@@ -171,20 +171,32 @@ inline void EditRig::fOnEdit(std::function<void(QDialog *, QLineEdit *)> act)
 // Ctrl+E on cell (r, c) as the operator gives it, the text typed over the
 // cell's and confirmed with Return. Ctrl+E opens a title's line; a time
 // cell, which the operator reaches from there with Shift+Tab, is opened
-// directly.
-inline void EditRig::fEdit(int r, int c, const QString &sText)
+// directly. The dialog runs its own loop: the edit is made on return. The
+// poll that answers it is returned, stopped and deleted once it has.
+inline QTimer *fEditCell(winMain *w, int r, int c, const QString &sText)
 {
-    w->griText->setCurrentCell(r, c);
-    fOnEdit([sText](QDialog *, QLineEdit *edit) {
-        edit->selectAll();
-        QTest::keyClicks(edit, sText);
-        QTest::keyClick(edit, Qt::Key_Return);
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [w, poll, sText]() {
+        QDialog *dia = w->diaEdit;
+        if (!dia || !dia->isVisible() || QApplication::activeModalWidget() != dia || !w->ediLine)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        w->ediLine->selectAll();
+        QTest::keyClicks(w->ediLine, sText);
+        QTest::keyClick(w->ediLine, Qt::Key_Return);
     });
+    poll->start();
+    w->griText->setCurrentCell(r, c);
     if (c == 1 || c == 2)
         w->fGridEdit(r, c);
     else
         QTest::keyClick(w->griText, Qt::Key_E, Qt::ControlModifier);
+    return poll;
 }
+
+inline void EditRig::fEdit(int r, int c, const QString &sText) { lisPoll << fEditCell(w, r, c, sText); }
 
 // Answers the save picker once it is up: sPath typed in its name line, then
 // its Confirm button.

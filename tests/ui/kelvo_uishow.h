@@ -3,10 +3,13 @@
 
 // Helpers for the tests that open title files in a real winMain.
 
+#include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uitest.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace kelvotest {
@@ -22,13 +25,25 @@ inline QString fWrite(const QTemporaryDir &dir, const QString &name, const QByte
     return path;
 }
 
-// Opens a title file as a chosen one, without the close question; the
-// settings choice is confirmed as it comes up.
-inline void fLoad(winMain *w, const QString &path)
+// Opens a title file as the file picker hands it over once chosen (the
+// close question comes before the picker); the settings choice is
+// confirmed as it comes up, with the choice sChoice when one is named.
+inline void fLoad(winMain *w, const QString &path, const char *sChoice = nullptr)
 {
-    w->gGridShow = false;
-    fAnswerModal("Confirm");
+    fAnswerModal("Confirm", nullptr, [sChoice](QWidget *dial) {
+        if (auto *choice = sChoice ? dial->findChild<QRadioButton *>(sChoice) : nullptr)
+            choice->setChecked(true);
+    });
     w->fFileDialRepo(path);
+}
+
+// Flags grid row r, or takes its flag off, as the operator does: "!" with
+// the row current.
+inline void fFlag(winMain *w, int r)
+{
+    w->griText->setCurrentCell(r, 3);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, QString());
+    QCoreApplication::sendEvent(w->griText, &press);
 }
 
 // What the display lines hold, together.

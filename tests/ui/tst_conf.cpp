@@ -13,10 +13,13 @@
 #include "Kelvo_pickSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uiedit.h"
+#include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
 #include "SettingsFile.h"
 #include "SettingsKeys.h"
+#include "TimeCode.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -134,7 +137,8 @@ private slots:
     void quitSavesGeneral(); // last: once quitting, no new event loop runs
 
 private:
-    void fLoadShow();
+    void fLoadShow(bool srt, const QString &folder);
+    void fConfLoad(QPushButton *load);
     winMain *w = nullptr;
     QTemporaryDir dir;
     QString gene;  // ~/.kelvo/kelvo.cfg
@@ -293,12 +297,7 @@ Shown fShowFirst(const QString &title, const char *sChoice)
     v.show();
     if (!QTest::qWaitForWindowExposed(v.winFram))
         return {};
-    v.gGridShow = false;
-    kelvotest::fAnswerModal("Confirm", nullptr, [sChoice](QWidget *dial) {
-        if (auto *choice = dial->findChild<QRadioButton *>(sChoice))
-            choice->setChecked(true);
-    });
-    v.fFileDialRepo(title);
+    kelvotest::fLoad(&v, title, sChoice);
     v.fButtNext();
     Shown shown;
     shown.frame = v.fraRows->geometry();
@@ -360,6 +359,8 @@ void tst_conf::numbersApplied()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(bool, inside);
+    // The reads themselves, in a program without a title file to read again
+    // after them; the choice set as the settings choice sets it.
     w->gConf = 0;
     w->fConfRead();
     const QString byDefault = fApplied(w, key);
@@ -407,6 +408,11 @@ void tst_conf::badNumbersStillShow()
 void tst_conf::saveGeneral()
 {
     // The operator changes a few things the way the program does ...
+    w->diaSett->butShedFon[3]->click();
+    QVERIFY(w->diaFont);
+    QFont serif("DejaVu Serif", 30);
+    fFontWeigSet(serif, 75);
+    w->diaFont->fFontGet(serif);
     w->fRowsDimH(1200);
     w->fRowsDimV(36);
     w->fRowsRota(1.5);
@@ -416,8 +422,6 @@ void tst_conf::saveGeneral()
     w->diaSett->butShedFor[2]->click();
     QVERIFY(w->diaColoText);
     w->diaColoText->fColorGet(QColor("#ff8800"));
-    w->objRow3.font = QFont("DejaVu Serif", 30);
-    fFontWeigSet(w->objRow3.font, 75);
     w->diaSett->spiJumpBase->setValue(0.7);
     w->diaSett->chkSecoItal->click();
     w->diaSett->butWindBack->click();
@@ -428,10 +432,10 @@ void tst_conf::saveGeneral()
 
     // ... and saves them as general settings.
     Boxes boxes;
-    w->gConf = 1;
-    QVERIFY(w->fConfWrit());
+    w->diaSett->butSettSavG->click();
     QCOMPARE(boxes.texts, QStringList{"Settings saved."});
     QVERIFY(w->gSettGene);
+    QCOMPARE(w->gConf, 1);
 
     saved = fRead(gene);
     QCOMPARE(saved, writeSettings(w->fConfValues(), 4));
@@ -467,15 +471,15 @@ void tst_conf::comesUpAsLeft()
     delete v;
 
     // The same window after the defaults and then the general settings again.
-    w->gConf = 0;
-    w->fConfRead();
+    fConfLoad(w->diaSett->butSettLoaB);
+    QCOMPARE(w->gConf, 0);
     QCOMPARE(w->gJumpBase, 0.2);
     QCOMPARE(w->fraMenu->pos(), QPoint(842, 1040));
     QCOMPARE(w->objRow2.colF.name(), QString("#ffffff"));
     QCOMPARE(w->objRow3.font.family(), w->gSystFontFami);
     QCOMPARE(w->winWind->styleSheet(), QString("background-color:#000000;color:#ffffff;border:none;"));
-    w->gConf = 1;
-    w->fConfRead();
+    fConfLoad(w->diaSett->butSettLoaG);
+    QCOMPARE(w->gConf, 1);
     QCOMPARE(writeSettings(w->fConfValues(), 4), saved);
 }
 
@@ -483,43 +487,55 @@ void tst_conf::fileSettings()
 {
     // Settings of the title file beside it; its bar position is kept as saved.
     const QString title = dir.path() + "/show.txt";
-    QVERIFY(fWrite(title, "One\n"));
-    w->gFile = title;
-    w->fraMenu->iX = 500;
-    w->fraMenu->move(500, w->fraMenu->iY);
-    w->gSettFile = false;
+    QVERIFY(fWrite(title, "One\\Two\\Three\\Four\n"));
+    kelvotest::fLoad(w, title, "radConfGene");
+    QVERIFY(!w->gSettFile);
+    // Line heights of the operator's choosing: a file just read gives its
+    // lines their fonts' heights, which a read of settings then raises to
+    // line 0's.
+    w->diaSett->spiRowsDimV->setValue(40);
+    // A bar bound to the grid window follows it: unbound, it is dragged alone.
+    QVERIFY(w->fraMenu->bLink);
+    w->butGridLink->click();
+    QVERIFY(!w->fraMenu->bLink);
+    w->fraMenu->iX = w->fraMenu->iY = 500;
+    w->fraMenu->move(500, 500);
     {
         Boxes boxes;
-        w->gConf = 2;
-        QVERIFY(w->fConfWrit());
+        w->diaSett->butSettSavF->click();
         QCOMPARE(boxes.texts, QStringList{"Settings saved."});
     }
     QVERIFY(w->gSettFile);
+    QCOMPARE(w->gConf, 2);
     const QByteArray own = fRead(dir.path() + "/show.cfg");
     QVERIFY(own.contains("\nMenu-X=500 "));
-    QCOMPARE(fRead(title), QByteArray("One\n"));
+    QCOMPARE(fRead(title), QByteArray("One\\Two\\Three\\Four\n"));
 
-    w->gConf = 0;
-    w->fConfRead();
-    QCOMPARE(w->fraMenu->pos(), QPoint(842, 1040));
-    w->gConf = 2;
-    w->fConfRead();
+    // The bar of a loaded file is wider than the bar without one.
+    const int iCent = (1920 - w->fraMenu->width()) / 2;
+    fConfLoad(w->diaSett->butSettLoaB);
+    QCOMPARE(w->gConf, 0);
+    QCOMPARE(w->fraMenu->pos(), QPoint(iCent, 1040));
+    fConfLoad(w->diaSett->butSettLoaF);
+    QCOMPARE(w->gConf, 2);
     QCOMPARE(w->fraMenu->pos(), QPoint(500, 500));
     QCOMPARE(writeSettings(w->fConfValues(), 4), own);
+
+    // A file without its own settings, opened with the settings in force:
+    // reading its own changes nothing and says nothing.
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "other.txt", "One\n"), "radConfCurr");
+    QCOMPARE(w->gConf, 2);
+    QVERIFY(!w->gSettFile);
+    const QByteArray before = writeSettings(w->fConfValues(), 4);
+    w->fConfRead(); // no command reads them: both of its choices are off
+    QCOMPARE(writeSettings(w->fConfValues(), 4), before);
+
     // The same left read as general settings is centred.
     QVERIFY(fWrite(gene, "Menu-X=500\n"));
-    w->gConf = 1;
-    w->fConfRead();
-    QCOMPARE(w->fraMenu->pos(), QPoint(842, 500));
+    fConfLoad(w->diaSett->butSettLoaG);
+    QCOMPARE(w->gConf, 1);
+    QCOMPARE(w->fraMenu->pos(), QPoint(iCent, 500));
     QVERIFY(fWrite(gene, saved));
-
-    // A file without its own settings: nothing changes, nothing is said.
-    w->gFile = dir.path() + "/other.txt";
-    const QByteArray before = writeSettings(w->fConfValues(), 4);
-    w->gConf = 2;
-    w->fConfRead();
-    QCOMPARE(writeSettings(w->fConfValues(), 4), before);
-    w->gFile.clear();
 }
 
 void tst_conf::derivedPaths_data()
@@ -527,9 +543,10 @@ void tst_conf::derivedPaths_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("conf");
     QTest::addColumn<QString>("log");
-    QTest::newRow("srt") << "film.srt" << "film.cfg" << "film.log";
-    QTest::newRow("named .log") << "show.log" << "show.cfg" << "show.log.log";
-    QTest::newRow("named .cfg") << "show.cfg" << "show.cfg.cfg" << "show.log";
+    QTest::addColumn<QByteArray>("problem"); // the wide line is title 1 of a SubRip file, else line 3
+    QTest::newRow("srt") << "film.srt" << "film.cfg" << "film.log" << QByteArray("1");
+    QTest::newRow("named .log") << "show.log" << "show.cfg" << "show.log.log" << QByteArray("3");
+    QTest::newRow("named .cfg") << "show.cfg" << "show.cfg.cfg" << "show.log" << QByteArray("3");
 }
 
 void tst_conf::derivedPaths()
@@ -538,66 +555,77 @@ void tst_conf::derivedPaths()
     QFETCH(QString, name);
     QFETCH(QString, conf);
     QFETCH(QString, log);
+    QFETCH(QByteArray, problem);
     QTemporaryDir folder;
     const QString title = folder.filePath(name);
-    const QByteArray titles("1\n00:00:01,000 --> 00:00:02,000\nOne\n\n");
+    const QByteArray titles("1\n00:00:01,000 --> 00:00:02,000\n" + QByteArray(90, 'W') + "\n\n");
     QVERIFY(fWrite(title, titles));
-    w->gFile = title;
-    w->gFileErro = "|3 - Line is too wide";
+    {
+        Boxes boxes; // the wide line is reported once the file is read
+        kelvotest::fLoad(w, title);
+    }
+    QCOMPARE(w->gFile, title);
     {
         Boxes boxes;
-        w->gConf = 2;
-        QVERIFY(w->fConfWrit());
+        w->diaSett->butSettSavF->click();
         w->fFileLogx();
         QCOMPARE(boxes.texts, QStringList{"Settings saved."});
     }
     QCOMPARE(fRead(title), titles);
     QVERIFY(fRead(folder.filePath(conf)).startsWith("Cent-H="));
-    QCOMPARE(kelvotest::fLogBlock(folder.filePath(log)), QByteArray("[Error] Row 3 - Line is too wide\n"));
+    QCOMPARE(kelvotest::fLogBlock(folder.filePath(log)),
+             "[Error] Row " + problem + " - Line is too wide\n");
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
-    w->gFile.clear();
-    w->gFileErro.clear();
+    // The folder goes with this test: a file of its own for the tests after.
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "other.txt", "One\n"), "radConfGene");
 }
 
 void tst_conf::settingsUnwritable()
 {
-    // A settings folder that cannot be made again (the folder above it is
+    // A settings folder that cannot be made again (the home above it is
     // gone), a title file's folder that is gone: no flag, one message with
     // the path and the reason, and no folder made.
-    const QString home = w->gHome;
-    w->gHome = dir.path() + "/gone/.kelvo/";
-    w->gSettGene = false;
+    const QString gone = dir.path() + "/gone";
     {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", gone.toLocal8Bit());
+        winMain v;
+        qputenv("HOME", home);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.winFram));
+        v.fWindLogoHide();
+        QCOMPARE(v.gHome, gone + "/.kelvo/");
+        QVERIFY(!v.gSettGene);
         Boxes boxes;
-        w->gConf = 1;
-        QVERIFY(!w->fConfWrit());
+        v.diaSett->butSettSavG->click();
         QCOMPARE(boxes.texts.size(), 1);
         const QStringList parts = boxes.texts.first().split('\n');
         QCOMPARE(parts.size(), 3);
         QCOMPARE(parts.at(0), QString("Can't write settings file:"));
-        QCOMPARE(parts.at(1), dir.path() + "/gone/.kelvo/kelvo.cfg");
+        QCOMPARE(parts.at(1), gone + "/.kelvo/kelvo.cfg");
         QVERIFY(!parts.at(2).isEmpty());
+        QVERIFY(!v.gSettGene);
     }
-    QVERIFY(!w->gSettGene);
-    QVERIFY(!QFile::exists(dir.path() + "/gone"));
-    w->gHome = home;
+    QVERIFY(!QFile::exists(gone));
 
-    w->gFile = dir.path() + "/gone/show.txt";
-    w->gSettFile = false;
+    QVERIFY(QDir().mkpath(gone));
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "gone/show.txt", "One\n"));
+    QVERIFY(!w->gSettFile);
+    QVERIFY(QDir(gone).removeRecursively());
     {
         Boxes boxes;
-        w->gConf = 2;
-        QVERIFY(!w->fConfWrit());
+        w->diaSett->butSettSavF->click();
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().startsWith("Can't write settings file:\n" + dir.path()
-                                               + "/gone/show.cfg\n"));
+        QVERIFY(boxes.texts.first().startsWith("Can't write settings file:\n" + gone
+                                               + "/show.cfg\n"));
     }
     QVERIFY(!w->gSettFile);
-    w->gFile.clear();
-    // Default settings are never written.
+    // Default settings are never written; no command asks to, so the
+    // choice is set here to see the write refuse it.
     w->gConf = 0;
     QVERIFY(!w->fConfWrit());
-    w->gConf = 1;
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "other.txt", "One\n"), "radConfGene");
+    QCOMPARE(w->gConf, 1);
     QCOMPARE(fRead(gene), saved);
 }
 
@@ -642,26 +670,46 @@ void tst_conf::everyKey()
     QCOMPARE(writeSettings(w->fConfValues(), 4), writeSettings(before.values, 4));
 }
 
-// A text file of 40 titles, title 12 too wide for the screen, loaded as the
-// operator opens it.
-void tst_conf::fLoadShow()
+// Settings loaded from the settings window's Save / Load page, the
+// question answered with Yes.
+void tst_conf::fConfLoad(QPushButton *load)
 {
-    QString text;
+    QVERIFY(load->isEnabled());
+    Boxes boxes;
+    load->click();
+    QCOMPARE(boxes.texts.size(), 1);
+}
+
+// 40 titles as the operator opens them: title 12 too wide for the screen;
+// a SubRip file also has title 5's time code with bad hours.
+void tst_conf::fLoadShow(bool srt, const QString &folder)
+{
+    QByteArray text;
     for (int i = 1; i <= 40; ++i) {
+        QByteArray lines = "Title " + QByteArray::number(i);
         if (i == 12)
-            text += QString("Wide ").repeated(200) + "\n";
+            lines = QByteArray(90, 'W');
         else if (i == 40)
-            text += "Are you sure?\\Quite\n";
+            lines = "Are you sure?\\Quite";
         else if (i == 7)
-            text += "Seven\\Helo\n";
-        else
-            text += QString("Title %1\n").arg(i);
+            lines = "Seven\\Helo";
+        else if (i == 9)
+            lines = "Nine 1\\Nine 2\\Nine 3\\Nine";
+        if (!srt) {
+            text += lines + "\n";
+            continue;
+        }
+        const QByteArray in = TimeCode::format(i * 1000).toLatin1();
+        text += QByteArray::number(i) + "\n" + (i == 5 ? "0x" + in.mid(2) : in) + " --> "
+            + TimeCode::format(i * 1000 + 800).toLatin1() + "\n" + lines.replace('\\', '\n')
+            + "\n\n";
     }
-    QVERIFY(fWrite(dir.path() + "/film.txt", text.toUtf8()));
-    Boxes boxes; // the problem is reported once the file is read
-    kelvotest::fAnswerModal("Confirm");
-    w->fFileDialRepo(dir.path() + "/film.txt");
+    const QString path = folder + (srt ? "/film.srt" : "/film.txt");
+    QVERIFY(fWrite(path, text));
+    Boxes boxes; // the problems are reported once the file is read
+    kelvotest::fLoad(w, path);
     QVERIFY(w->gWork);
+    QCOMPARE(w->gFile, path);
     QCOMPARE(w->gRowsMaxi, 41);
 }
 
@@ -669,48 +717,45 @@ void tst_conf::logShow_data()
 {
     QTest::addColumn<bool>("srt");
     QTest::addColumn<int>("colu");   // grid column of the edit of title 9
+    QTest::addColumn<QString>("neun"); // ... and its new text
     QTest::addColumn<QByteArray>("log");
-    const QByteArray head = "[Error] Row 12 - Line is too wide\n"
-                            "[Error] Row 5 (file line 23) - Timecode \xC2\xB7 wrong hours format\n";
+    const QByteArray wide = "[Error] Row 12 - Line is too wide\n";
     const QByteArray flag = "[Flag] Row 40 Col 1 : Text [Are you sure?...]\n";
+    // The text file last: the tests after go on with it.
+    QTest::newRow("SubRip file: grid columns, a time out is 2")
+        << true << 2 << "00:00:09,900"
+        << "[Error] Row 5 (file line 18) - Timecode \xC2\xB7 wrong hours format\n" + wide
+           + "[Edit] Row 7 Col 4 : [Helo]? [Hello]\n"
+             "[Edit] Row 7 Col 3 : [Seven]? [Sept]\n"
+             "[Edit] Row 9 Col 2 : [00:00:09,800]? [00:00:09,900]\n"
+           + flag;
     QTest::newRow("text file: title lines from 1")
-        << false << 6
-        << head + "[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"
+        << false << 6 << "Neun"
+        << wide + "[Edit] Row 7 Col 2 : [Helo]? [Hello]\n"
                   "[Edit] Row 7 Col 1 : [Seven]? [Sept]\n"
                   "[Edit] Row 9 Col 4 : [Nine]? [Neun]\n"
-           + flag;
-    QTest::newRow("SubRip file: grid columns, a time out is 2")
-        << true << 2
-        << head + "[Edit] Row 7 Col 4 : [Helo]? [Hello]\n"
-                  "[Edit] Row 7 Col 3 : [Seven]? [Sept]\n"
-                  "[Edit] Row 9 Col 2 : [Nine]? [Neun]\n"
            + flag;
 }
 
 void tst_conf::logShow()
 {
     // Problems in the order found, then the rows top down: their flag, or
-    // their edits oldest first. An undone edit (row without its mark) and
-    // the empty rows give nothing.
+    // their edits oldest first. An undone edit (its row without its mark
+    // again) and the empty rows give nothing.
     QFETCH(bool, srt);
     QFETCH(int, colu);
+    QFETCH(QString, neun);
     QFETCH(QByteArray, log);
-    if (!w->gWork)
-        fLoadShow();
-    QVERIFY(w->gFileErro.startsWith("|12 - Line is too wide"));
-    w->gFileErro += QString::fromUtf8("|5 (file line 23) - Timecode \u00b7 wrong hours format");
-    w->gSrtx = srt;
-    w->griText->item(40, 0)->setText("I");
-    w->griText->item(7, 0)->setText("E");
-    w->griText->item(7, 4)->setText("Hello");
-    w->griText->item(9, 0)->setText("E");
-    const struct { int rows, colu; const char *oldx, *newx; } edits[] = {
-        {7, 4, "Helo", "Hello"}, {3, 3, "Title 3", "Three"}, {7, 3, "Seven", "Sept"},
-        {9, colu, "Nine", "Neun"}};
-    w->objEdit.clear();
-    for (const auto &e : edits)
-        w->objEdit.record({e.rows, e.colu, e.rows, e.oldx, e.newx, ""});
-    w->gGridModi = w->objEdit.count();
+    fLoadShow(srt, dir.path());
+    kelvotest::fFlag(w, 40);
+    QList<QPointer<QTimer>> polls; // each ends with its edit
+    polls << kelvotest::fEditCell(w, 7, 4, "Hello") << kelvotest::fEditCell(w, 3, 3, "Three");
+    w->butGridUndo->click();
+    QCOMPARE(w->griText->item(3, 3)->text(), QString("Title 3"));
+    polls << kelvotest::fEditCell(w, 7, 3, "Sept") << kelvotest::fEditCell(w, 9, colu, neun);
+    for (const QPointer<QTimer> &poll : polls)
+        QVERIFY(!poll || !poll->isActive());
+    QCOMPARE(w->objEdit.count(), 3);
     QVERIFY(fWrite(dir.path() + "/film.log", "an older log, longer than the new one\n"
                                              + QByteArray(4000, 'x')));
     {
@@ -720,27 +765,32 @@ void tst_conf::logShow()
     }
     QCOMPARE(kelvotest::fLogBlock(dir.path() + "/film.log"), log);
     QVERIFY(fRead(dir.path() + "/film.log").startsWith("an older log, longer than the new one\n"));
-    w->gSrtx = false;
-    w->gFileErro = "|12 - Line is too wide";
 }
 
 void tst_conf::logCleanLeavesOldLog()
 {
-    for (int r = 0; r < w->griText->rowCount(); ++r)
-        w->griText->item(r, 0)->setText("");
-    const QString oldFile = dir.path() + "/film.log";
+    // A file without problems whose flag was taken off again and whose edit
+    // was undone has nothing to log.
+    Boxes boxes; // the log of the file before, had it to be written
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "clean.txt", "One\nTwo\nThree\n"));
+    QCOMPARE(w->gFile, dir.path() + "/clean.txt");
+    kelvotest::fFlag(w, 2);
+    kelvotest::fFlag(w, 2);
+    const QPointer<QTimer> poll = kelvotest::fEditCell(w, 1, 3, "Uno");
+    QCOMPARE(w->griText->item(1, 3)->text(), QString("Uno"));
+    w->butGridUndo->click();
+    const QString oldFile = dir.path() + "/clean.log";
     QVERIFY(fWrite(oldFile, "from the run before\n"));
-    const QString erro = w->gFileErro;
-    w->gFileErro.clear();
-    // The history is there, but no row carries its mark any more.
     w->fFileLogx();
     QCOMPARE(fRead(oldFile), QByteArray("from the run before\n"));
-    w->gFileErro = erro;
+    QVERIFY(boxes.texts.isEmpty());
+    delete poll.data();
 }
 
 void tst_conf::logAppended()
 {
     // Each quit adds its block: the earlier one stays.
+    fLoadShow(false, dir.path());
     QFile::remove(dir.path() + "/film.log");
     w->fFileLogx();
     w->fFileLogx();
@@ -748,22 +798,28 @@ void tst_conf::logAppended()
     QCOMPARE(fRead(dir.path() + "/film.log").count("[Error] Row 12 - Line is too wide\n"), 2);
     // nothing left of the copies written first
     QCOMPARE(QDir(dir.path()).entryList({"*.log*"}, QDir::Files | QDir::Hidden),
-             QStringList{"film.log"});
+             (QStringList{"clean.log", "film.log"}));
 }
 
 void tst_conf::logUnwritable()
 {
-    const QString file = w->gFile;
-    w->gFile = dir.path() + "/gone/film.txt";
-    Boxes boxes;
-    w->fFileLogx();
-    QCOMPARE(boxes.texts.size(), 1);
-    const QStringList parts = boxes.texts.first().split('\n');
-    QCOMPARE(parts.size(), 3);
-    QCOMPARE(parts.at(0), QString("Can't write log file:"));
-    QCOMPARE(parts.at(1), dir.path() + "/gone/film.log");
-    QVERIFY(!parts.at(2).isEmpty());
-    w->gFile = file;
+    // The title file's folder went away during the show.
+    const QString gone = dir.path() + "/gone";
+    QVERIFY(QDir().mkpath(gone));
+    fLoadShow(false, gone);
+    QVERIFY(QDir(gone).removeRecursively());
+    {
+        Boxes boxes;
+        w->fFileLogx();
+        QCOMPARE(boxes.texts.size(), 1);
+        const QStringList parts = boxes.texts.first().split('\n');
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0), QString("Can't write log file:"));
+        QCOMPARE(parts.at(1), gone + "/film.log");
+        QVERIFY(!parts.at(2).isEmpty());
+    }
+    // Back to film.txt (the read tries that log once more, and says so).
+    fLoadShow(false, dir.path());
 }
 
 void tst_conf::failedReadKeepsSideFiles()
@@ -775,9 +831,7 @@ void tst_conf::failedReadKeepsSideFiles()
     QCOMPARE(w->gFile, film);
     {
         Boxes boxes;
-        w->gGridShow = false;
-        kelvotest::fAnswerModal("Confirm"); // the settings choice
-        w->fFileDialRepo(dir.path() + "/bad.srt");
+        kelvotest::fLoad(w, dir.path() + "/bad.srt");
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().startsWith("Can't read file:"));
     }
@@ -797,9 +851,10 @@ void tst_conf::quitSavesGeneral()
     // Quit, "Save settings as general settings", Confirm: the log first, then
     // kelvo.cfg with the values in force, then the loop ends.
     QFile::remove(gene);
+    fLoadShow(false, dir.path()); // the settings choice sees kelvo.cfg is gone
+    QVERIFY(!w->gSettGene);
     QFile::remove(dir.path() + "/film.log");
-    w->gSettGene = false;
-    w->gJumpBase = 0.4;
+    w->diaSett->spiJumpBase->setValue(0.4);
     Boxes boxes;
     QEventLoop loop;
     int code = -1;

@@ -507,6 +507,7 @@ void tst_fileinfo::fileTextsShownAsTheyAre()
     const QString sName = "<b>bold <img src=x.png> &amp; more.txt";
     fOpen(fCopy(sName, "One\nTwo\nThree\n"));
     const QString sProb = "3 - <b>Three</b> <img src=\"x.png\"> &amp; &lt;i&gt;";
+    // No reader puts markup into a problem: one is added as the readers add theirs.
     w->gFileErro += "|" + sProb;
     fInfoOpen();
     QTableWidget *t = w->griInfo;

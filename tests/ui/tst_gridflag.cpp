@@ -4,6 +4,7 @@
 // of the log written at quit.
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uiedit.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
@@ -87,8 +88,8 @@ void tst_gridflag::rules()
         row = w->gRowsMaxi;
     diaGridC *t = w->griText;
     if (edited) {
-        t->item(row, 0)->setText("E");
-        t->item(row, 0)->setIcon(QIcon(":/Imag/Kelvo_edit.png"));
+        kelvotest::fEditCell(w, row, 3, "Title " + QString::number(row) + " edited");
+        QCOMPARE(fMark(row), QString("E"));
     }
     const bool bSave = w->gGridSave;
     const int iModi = w->gGridModi;
@@ -103,7 +104,8 @@ void tst_gridflag::rules()
     }
     // The other cells of the row, its neighbours and the display are untouched.
     QCOMPARE(t->item(row, 3)->text(), row > 0 && row < w->gRowsMaxi
-                                          ? QString("Title %1").arg(row) : QString());
+                                          ? QString("Title %1").arg(row) + (edited ? " edited" : "")
+                                          : QString());
     for (int r : {row - 1, row + 1})
         if (r >= 0 && r <= w->gRowsMaxi)
             QCOMPARE(fMark(r), QString());

@@ -6,6 +6,7 @@
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_diaSett.h"
 #include "Kelvo_pickSkin.h"
+#include "kelvo_uisett.h"
 #include "kelvo_uishow.h"
 
 #include <QFontDialog>
@@ -165,12 +166,10 @@ void tst_gridlook::schemes()
     QCOMPARE(w->gGridColoDark, from == "dark");
 
     diaGridC *t = w->griText;
-    w->objRow2.show = false; // column 4 in grey
-    w->fGridInitRows();
+    kelvotest::fShedShow(w, 2, false); // column 4 in grey
     t->setCurrentCell(2, 3);
     w->fGridNext(); // marker on row 3
-    t->item(4, 0)->setText("I");
-    t->item(4, 0)->setIcon(QIcon(QPixmap(":/Imag/Kelvo_flag.png")));
+    w->fGridMarkRows(4); // flagged, as "!" or a click in its mark does
 
     radio[click == "white"]->click();
     QCOMPARE(w->gGridColoDark, dark);
@@ -221,10 +220,8 @@ void tst_gridlook::schemes()
     QCOMPARE(g->stops().at(0).second, cSele);
     QCOMPARE(g->stops().at(2).second, cBack);
 
-    t->item(4, 0)->setText("");
-    t->item(4, 0)->setIcon(QIcon());
-    w->objRow2.show = true;
-    w->fGridInitRows();
+    w->fGridMarkRows(4); // the flag taken off again
+    kelvotest::fShedShow(w, 2, true);
 }
 
 // Settings read again bring their scheme with them, flag, colours and
@@ -324,8 +321,9 @@ void tst_gridlook::sameFont()
 {
     fOpen();
     w->griText->setColumnWidth(3, 77);
-    w->gGridDial = true;
-    w->fGridFontGet(w->gGridFont);
+    w->fGridFontDial();
+    QVERIFY(w->gGridDial && w->diaFontGrid);
+    w->diaFontGrid->fFontGet(w->gGridFont);
     QCOMPARE(w->griText->columnWidth(3), 77);
     QVERIFY(!w->gGridDial);
     // The same through the picker, confirmed as it opens.
@@ -357,8 +355,7 @@ void tst_gridlook::picker()
     QTRY_VERIFY(pick.isNull());
 
     // With the line font picker open, the grid's opens and closes beside it.
-    w->gShed = 0;
-    w->fRowsFontDial();
+    w->fRowsFont(); // the Display page's font button
     QPointer<diaFontSkin> lines = w->diaFont;
     QVERIFY(lines);
     button->click();
@@ -409,9 +406,9 @@ void tst_gridlook::survivesRestart()
     QFont font("DejaVu Serif", 12);
     w->fGridFontGet(font);
     w->diaSett->radGridWhit->click();
-    w->gConf = 1;
     fAnswerModal("OK");
-    QVERIFY(w->fConfWrit());
+    w->diaSett->butSettSavG->click();
+    QCOMPARE(w->gConf, 1);
     QFile file(QDir::homePath() + "/.kelvo/kelvo.cfg");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();

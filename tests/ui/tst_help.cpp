@@ -4,15 +4,18 @@
 // close it, its refusal while the timer plays, the operations that close it,
 // and the other language's manual.
 #include "Kelvo_diaButt.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_diaSkin.h"
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uilang.h"
 #include "kelvo_uiopen.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -48,6 +51,23 @@ private:
         QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, QString());
         QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : w->winWind;
         QCoreApplication::sendEvent(to, &press);
+    }
+    // The language chosen on the settings window's General page; the other
+    // one a language file in the working folder (the built-in French has a
+    // manual of its own).
+    void fLanguage(int iLang)
+    {
+        const QString sLang = QStringLiteral("Kelvo_Lang.txt");
+        if (iLang == 1) {
+            QFile file(sLang);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kelvotest::fLangWhole("[Svenska]\nbutExit             Avsluta\n"));
+        }
+        QRadioButton *choice = iLang == 1 ? w->diaSett->radLangOthe : w->diaSett->radLangEngl;
+        choice->click();
+        QCOMPARE(w->gLang, iLang);
+        if (iLang == 0)
+            QFile::remove(sLang);
     }
     void fOpen()
     {
@@ -201,11 +221,11 @@ void tst_help::otherLanguage()
         if (file == "text")
             f.write("<html><body><p>Handbuch für Übertitel</p></body></html>");
     }
-    w->gLang = lang;
+    fLanguage(lang);
     fOpen();
     const QString shown = w->texHelp->toPlainText();
     fClose();
-    w->gLang = 0;
+    fLanguage(0);
     QFile::remove(kOther);
     QDir().rmdir(kOther);
     QCOMPARE(shown.contains(QString("Handbuch für Übertitel")), other);
@@ -229,13 +249,13 @@ void tst_help::otherManualLoadsOwnPicturesOnly()
                  + "\"> Handbuch</p></body></html>")
                     .toUtf8());
     }
-    w->gLang = 1;
+    fLanguage(1);
     fOpen();
     w->diaHelp->grab();
     const QVariant own =
         w->texHelp->document()->resource(QTextDocument::ImageResource, QUrl(":/Imag/Kelvo_flag.png"));
     fClose();
-    w->gLang = 0;
+    fLanguage(0);
     QFile::remove(kOther);
     QCOMPARE(own.value<QPixmap>().size(), QSize(16, 16));
     QCOMPARE(pict.fOpened(), 0);

@@ -3,6 +3,8 @@
 // copies of a killed save are removed at the next start and when a title
 // file is opened (ours only: an operator's "show.cfg.backup" stays), and a
 // settings folder deleted during the run is made again by the next save.
+#include "Kelvo_diaButt.h"
+#include "Kelvo_diaSett.h"
 #include "Kelvo_messSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uishow.h"
@@ -115,7 +117,7 @@ void tst_leftovers::savedFolderMadeAgain()
     // The operator deletes ~/.kelvo during the show, then saves general
     // settings from the settings window: the folder and the file are there.
     QVERIFY(QDir(home).removeRecursively());
-    w->gJumpBase = 0.6;
+    w->diaSett->spiJumpBase->setValue(0.6);
     QString text;
     kelvotest::fAnswerModal("OK", nullptr, [&text](QWidget *box) {
         if (auto *mess = qobject_cast<messSkin *>(box))

@@ -184,7 +184,9 @@ void tst_prerender::changeBetweenStepsNotStale()
     else if (change == "grid cell edited")
         w->griText->item(2, 3)->setText("An edited first line");
     else if (change == "settings read") {
-        w->gConf = 0; // the compiled-in defaults: no outline, no turn
+        // The compiled-in defaults (no outline, no turn) read alone: the
+        // load button would read the title file again as well.
+        w->gConf = 0;
         w->fConfRead();
     }
     QCoreApplication::processEvents();
@@ -199,7 +201,7 @@ void tst_prerender::changeBetweenStepsNotStale()
     QVERIFY(!bStale);
     // ... but exactly what painting afresh gives.
     QCOMPARE(fFresh(), shown);
-    w->gSecoItal = false;
+    w->fRowsItal(0);
 }
 
 // The timer paints the next title ahead when a title's time is over.

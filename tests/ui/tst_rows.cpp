@@ -9,8 +9,11 @@
 #include "Kelvo_menuSkin.h"
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
+#include "kelvo_uisett.h"
+#include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 // Bounding box of the pixels that differ from the background.
@@ -121,9 +125,15 @@ private:
     }
     // One line on its own: 1918 x iH, the text in a 40 px font, red on black.
     void fOneLine(const QString &sText, int iH = 60);
+    // A program of its own for a test that opens title files: a file once
+    // opened stays, and would change what the tests after it see.
+    std::unique_ptr<winMain> fProgram();
+    // Opens a file of titles of iLines lines in v.
+    void fOpen(winMain *v, const QString &sName, int iLines);
 
     winMain *w = nullptr;
     QString sFami;
+    QTemporaryDir dir;
 };
 
 void tst_rows::initTestCase()
@@ -134,54 +144,52 @@ void tst_rows::initTestCase()
     sFami = w->gSystFontFami;
 }
 
-// Every test starts from the start-up records with default settings.
+// Every test starts from the default settings, loaded as the operator
+// loads them, with the display shown.
 void tst_rows::init()
 {
     if (QTest::currentTestFunction() == QByteArray("startState"))
         return;
-    w->gConf = 0;
-    w->gShed = 0;
-    w->gWarn = false;
-    w->gGridCols = 4;
-    w->gGridShow = w->gWork = w->gSettShow = false;
-    w->gSecoText = w->gSecoItal = false;
-    for (int k = 0; k <= 4; ++k) {
-        objRows &R = w->fRowsObj(k);
-        R = objRows();
-        R.show = true;
-        R.font = QFont(sFami, 22);
-        fFontWeigSet(R.font, 50);
-        R.colB = QColor("#000000");
-        R.colF = QColor("#ffffff");
-        R.colO = QColor("#ffff00");
-        R.widt = 1918;
-        R.heig = R.savH = 30;
-        R.y = k == 0 ? 0 : 30 * (k - 1);
-    }
-    w->gRowsFont = w->objRow0.font;
-    w->objRowsHeig.valu = 30;
-    for (int k = 1; k <= 4; ++k)
-        w->fRowsLabe(k)->show();
-    w->fraRows->iX = w->fraRows->iY = 1;
-    w->fraRows->iW = 1918;
-    w->gRowsHcen = 960;
-    w->gRowsVcen = 61;
-    w->fRowsAdapt();
+    QVERIFY(kelvotest::fSettLoad(w->diaSett->butSettLoaB));
+    QCOMPARE(w->gConf, 0);
     w->fRowsShow(1);
+    QCOMPARE(w->fraRows->geometry(), QRect(1, 1, 1918, 120));
+}
+
+std::unique_ptr<winMain> tst_rows::fProgram()
+{
+    auto v = std::make_unique<winMain>();
+    v->show();
+    if (!QTest::qWaitForWindowExposed(v->winFram))
+        return {};
+    v->fWindLogoHide();
+    return v;
+}
+
+void tst_rows::fOpen(winMain *v, const QString &sName, int iLines)
+{
+    QStringList lines;
+    for (int k = 1; k <= iLines; ++k)
+        lines << QString("Line %1").arg(k);
+    kelvotest::fLoad(v, kelvotest::fWrite(dir, sName, (lines.join('\\') + "\n").toUtf8()));
+    QCOMPARE(v->gGridCols, iLines);
 }
 
 void tst_rows::fOneLine(const QString &sText, int iH)
 {
-    for (int k = 1; k <= 4; ++k) {
-        objRows &R = w->fRowsObj(k);
-        R.font.setPointSize(40);
-        R.colF = QColor("#ff0000");
-        R.colO = QColor("#0000ff");
-        R.heig = k == 1 ? iH : 30;
-        R.text = "";
-    }
+    QVERIFY(kelvotest::fShedFont(w, 0, QFont(sFami, 40)));
+    QVERIFY(kelvotest::fShedColo(w, 0, QColor("#ff0000")));
+    QVERIFY(kelvotest::fShedOutlColo(w, 0, QColor("#0000ff")));
+    // A font chosen without a title file measures an empty table: the
+    // frame is given the screen's width again.
+    w->diaSett->spiRowsDimH->setValue(1918);
+    w->diaSett->spiRowsDimV->setValue(30);
+    kelvotest::fShedHeig(w, 1, iH);
+    // The text as a step to a title leaves it: painting it is what is seen.
+    w->fRowsClear();
     w->objRow1.text = sText;
     w->fRowsAdapt();
+    QCOMPARE(w->texRow1->size(), QSize(1918, iH));
 }
 
 void tst_rows::startState()
@@ -234,6 +242,7 @@ void tst_rows::baseCopiesLineZero()
 {
     QFETCH(int, iR);
     QFETCH(int, iSpac);
+    // fRowsBase copies a record: the record is what is given.
     objRows &Z = w->objRow0;
     Z.text = "t";
     Z.heig = 44;
@@ -293,15 +302,19 @@ void tst_rows::stacking()
     QFETCH(QList<int>, show);
     QFETCH(QList<int>, yExp);
     QFETCH(int, frameH);
+    // From the bottom up: a line hidden keeps the top it has.
+    for (int k = 4; k >= 1; --k)
+        kelvotest::fShedShow(w, k, show[k - 1] != 0);
     for (int k = 1; k <= 4; ++k) {
-        objRows &R = w->fRowsObj(k);
-        R.heig = heig[k - 1];
-        R.spac = k < 4 ? spac[k - 1] : 0;
-        R.show = show[k - 1] != 0;
+        if (!show[k - 1])
+            continue; // a hidden line has neither height nor gap
+        kelvotest::fShedHeig(w, k, heig[k - 1]);
+        if (k < 4)
+            kelvotest::fShedSpac(w, k, spac[k - 1]);
     }
-    w->fRowsAdapt();
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(w->fRowsObj(k).y, yExp[k - 1]);
+        QCOMPARE(w->fRowsObj(k).heig, heig[k - 1]);
         if (show[k - 1])
             QCOMPARE(w->fRowsLabe(k)->geometry(), QRect(0, yExp[k - 1], 1918, heig[k - 1]));
     }
@@ -311,41 +324,45 @@ void tst_rows::stacking()
 
 void tst_rows::lineCountFollowsFile()
 {
-    w->objRow1.spac = w->objRow1.savS = 4;
-    w->objRow2.spac = w->objRow2.savS = 6;
-    w->objRow3.spac = w->objRow3.savS = 8;
-    w->fRowsAdapt();
-    w->gGridCols = 2;
-    w->fRowsNumb();
-    QVERIFY(w->objRow1.show && w->objRow2.show);
-    QVERIFY(!w->objRow3.show && !w->objRow4.show);
-    QCOMPARE(w->objRowsNumb.valu, 2);
-    QVERIFY(w->texRow2->isVisible());
-    QVERIFY(!w->texRow3->isVisible() && !w->texRow4->isVisible());
+    std::unique_ptr<winMain> v = fProgram();
+    QVERIFY(v);
+    fOpen(v.get(), "four.txt", 4);
+    kelvotest::fShedSpac(v.get(), 1, 4);
+    kelvotest::fShedSpac(v.get(), 2, 6);
+    kelvotest::fShedSpac(v.get(), 3, 8);
+    const int H = v->objRow1.heig; // as the file's read gave the lines
+    QVERIFY(H > 0);
+    fOpen(v.get(), "two.txt", 2);
+    QCOMPARE(v->objRow1.heig, H);
+    QVERIFY(v->objRow1.show && v->objRow2.show);
+    QVERIFY(!v->objRow3.show && !v->objRow4.show);
+    QCOMPARE(v->objRowsNumb.valu, 2);
+    QVERIFY(v->texRow2->isVisible());
+    QVERIFY(!v->texRow3->isVisible() && !v->texRow4->isVisible());
     // Hidden lines: no height and no gap, their spacing and top kept.
-    QCOMPARE(w->objRow3.heig, 0);
-    QCOMPARE(w->objRow3.spac, 0);
-    QCOMPARE(w->objRow3.savS, 8);
-    QCOMPARE(w->objRow3.savH, 30);
-    QCOMPARE(w->objRow4.heig, 0);
-    QCOMPARE(w->objRow3.y, 34 + 36);
-    QCOMPARE(w->objRow2.y, 34);
-    QCOMPARE(w->fraRows->iH, 34 + 30);
+    QCOMPARE(v->objRow3.heig, 0);
+    QCOMPARE(v->objRow3.spac, 0);
+    QCOMPARE(v->objRow3.savS, 8);
+    QCOMPARE(v->objRow3.savH, H);
+    QCOMPARE(v->objRow4.heig, 0);
+    QCOMPARE(v->objRow3.y, (H + 4) + (H + 6));
+    QCOMPARE(v->objRow2.y, H + 4);
+    QCOMPARE(v->fraRows->iH, H + 4 + H);
 
-    w->gGridCols = 1;
-    w->fRowsNumb();
-    QCOMPARE(w->objRowsNumb.valu, 1);
-    QCOMPARE(w->fraRows->iH, 30);
+    fOpen(v.get(), "one.txt", 1);
+    QCOMPARE(v->objRowsNumb.valu, 1);
+    QCOMPARE(v->fraRows->iH, H);
 }
 
 void tst_rows::showingAgainRestores()
 {
-    w->objRow3.spac = w->objRow3.savS = 9;
-    w->objRow0.heig = 36;
-    w->gGridCols = 2;
-    w->fRowsNumb();
-    w->gGridCols = 4;
-    w->fRowsNumb();
+    kelvotest::fShedSpac(w, 3, 9);
+    // Line 0 taller than the lines: only a settings file holds that.
+    w->fConfConf("Row0Heig", "36");
+    kelvotest::fShedShow(w, 4, false);
+    kelvotest::fShedShow(w, 3, false);
+    kelvotest::fShedShow(w, 3, true);
+    kelvotest::fShedShow(w, 4, true);
     QVERIFY(w->objRow3.show && w->objRow4.show);
     QCOMPARE(w->objRowsNumb.valu, 4);
     QCOMPARE(w->objRow3.heig, 36); // at least line 0's height
@@ -354,9 +371,8 @@ void tst_rows::showingAgainRestores()
 
     // Setting the height while a line is hidden gives the hidden line that
     // height too, so the line below keeps a gap of it.
-    w->objRow2.show = false;
-    w->fRowsNumbAdap();
-    w->fRowsDimV(40);
+    kelvotest::fShedShow(w, 2, false);
+    w->diaSett->spiRowsDimV->setValue(40);
     QCOMPARE(w->objRow2.heig, 40);
     QCOMPARE(w->objRow2.y, 36); // a hidden line keeps its top
     QCOMPARE(w->objRow3.y, 36 + 40);
@@ -365,7 +381,9 @@ void tst_rows::showingAgainRestores()
 void tst_rows::advancedTabFollows()
 {
     // The Advanced page's own choices, boxes and covers.
-    diaSettSkin *sett = w->diaSett;
+    std::unique_ptr<winMain> v = fProgram();
+    QVERIFY(v);
+    diaSettSkin *sett = v->diaSett;
     QVERIFY(sett);
     QWidget *tab = sett->tabShed;
     QList<QRadioButton *> choice;
@@ -377,21 +395,20 @@ void tst_rows::advancedTabFollows()
     QSpinBox *spa0 = sett->spiShedSpa[0], *out4 = sett->spiShedOut[4];
     QFrame *cover3 = sett->fraShedHid[3];
     QVERIFY(hei3 && spa2 && spa0 && out4 && cover3);
-    const auto forget = qScopeGuard([&] { sett->hide(); });
-    int changes = 0;
-    for (QSpinBox *b : {hei3, spa2, spa0, out4})
-        connect(b, &QSpinBox::valueChanged, [&]() { ++changes; });
-    sett->show();
+    fOpen(v.get(), "three.txt", 3);
+    kelvotest::fSettKeys(v.get());
     sett->tabSett->setCurrentWidget(tab);
-
-    w->objRowsNumb.valu = 3;
-    w->fRowsChck();
     QCOMPARE(choice[2]->isChecked(), true);
     QCOMPARE(choice[3]->isChecked(), false);
 
-    w->objRow2.spac = w->objRow2.savS = 5;
-    w->gGridCols = 2;
-    w->fRowsNumb();
+    kelvotest::fShedSpac(v.get(), 2, 5);
+    int changes = 0;
+    for (QSpinBox *b : {hei3, spa2, spa0, out4})
+        connect(b, &QSpinBox::valueChanged, [&changes]() { ++changes; });
+
+    fOpen(v.get(), "two.txt", 2);
+    kelvotest::fSettKeys(v.get()); // opening a file closed the window
+    sett->tabSett->setCurrentWidget(tab);
     QVERIFY(choice[0]->isChecked() && choice[1]->isChecked());
     QVERIFY(!choice[2]->isChecked() && !choice[3]->isChecked());
     QCOMPARE(hei3->value(), 0);
@@ -399,16 +416,16 @@ void tst_rows::advancedTabFollows()
     QVERIFY(cover3->isVisible());
     QCOMPARE(cover3->geometry(), QRect(429, 28, 73, 205));
 
-    w->fRowsSpac(7);
+    v->fRowsSpac(7);
     QCOMPARE(spa0->value(), 7);
-    w->fRowsOutlThik(3);
+    v->fRowsOutlThik(3);
     QCOMPARE(out4->value(), 3);
     QCOMPARE(changes, 0); // set with their signals blocked
 
-    w->gGridCols = 4;
-    w->fRowsNumb();
+    fOpen(v.get(), "four.txt", 4);
     QVERIFY(!cover3->isVisible());
-    QCOMPARE(hei3->value(), 30);
+    QCOMPARE(hei3->value(), v->objRow1.heig);
+    QVERIFY(hei3->value() > 0);
 }
 
 void tst_rows::centring_data()
@@ -443,6 +460,8 @@ void tst_rows::centring()
     QFETCH(int, width);
     QFETCH(QRect, frame);
     QFETCH(QPoint, centre);
+    // The rule of each settings choice, without a title file to choose
+    // with, from a centre as a settings file or a drag leaves it.
     w->gConf = conf;
     w->fraRows->iX = 100;
     w->fraRows->iY = 200;
@@ -458,20 +477,19 @@ void tst_rows::centreKeptWhenPushedBack()
 {
     // A frame held at the left edge that loses two lines keeps its vertical
     // centre: the top is placed from the centre, not the centre from the old top.
-    w->gRowsHcen = 300;
+    w->gRowsHcen = 300; // as a drag leaves the centre
     w->gRowsVcen = 540;
     w->fRowsDimH(1000);
     QCOMPARE(w->fraRows->geometry(), QRect(1, 480, 1000, 120));
-    w->gGridCols = 2;
-    w->fRowsNumb();
+    kelvotest::fShedShow(w, 4, false);
+    kelvotest::fShedShow(w, 3, false);
     QCOMPARE(w->fraRows->geometry(), QRect(1, 510, 1000, 60));
     QCOMPARE(QPoint(w->gRowsHcen, w->gRowsVcen), QPoint(501, 540));
 }
 
 void tst_rows::setters()
 {
-    w->objRow4.show = false;
-    w->fRowsNumbAdap();
+    kelvotest::fShedShow(w, 4, false);
 
     w->fRowsDimH(800);
     QCOMPARE(w->fraRows->iW, 800);
@@ -486,8 +504,7 @@ void tst_rows::setters()
     }
     QCOMPARE(w->objRowsHeig.valu, 44);
 
-    w->objRow2.show = false;
-    w->fRowsNumbAdap();
+    kelvotest::fShedShow(w, 2, false);
     w->fRowsSpac(12);
     QCOMPARE(w->objRow0.spac, 12);
     QCOMPARE(w->objRow1.spac, 12);
@@ -523,11 +540,8 @@ void tst_rows::heightFromFont()
     QFETCH(int, size);
     QFETCH(int, shed);
     QFETCH(int, heig);
-    w->objRow4.show = false;
-    w->fRowsNumbAdap();
-    w->gShed = shed;
-    w->gRowsFont.setPointSize(size);
-    w->fRowsHeigCalc();
+    kelvotest::fShedShow(w, 4, false);
+    QVERIFY(kelvotest::fShedFont(w, shed, QFont(sFami, size)));
     QCOMPARE(w->objRowsHeig.valu, heig);
     for (int k = 0; k <= 3; ++k) {
         const bool bGets = shed == 0 || shed == k;
@@ -563,6 +577,9 @@ void tst_rows::widthFromWidestLine()
         while (int(metrics.horizontalAdvance(text) / 1.1) % 2 == 0 || text.size() < 12)
             text += "i";
     }
+    // The table and the widest-lines entries as a read leaves them, with a
+    // width of the test's choosing and without the read's own report: the
+    // rule that sizes the frame from them is seen alone.
     w->griText->setRowCount(3);
     w->griText->setColumnCount(7);
     w->fGridItemSetx("  " + text + " ", 1, 4);
@@ -600,6 +617,8 @@ void tst_rows::widthFromWidestLine()
 
 void tst_rows::frameInitFitsWidestLine()
 {
+    // Widest lines of exact widths, as no file gives them, and the centre
+    // as a drag leaves it.
     w->gRowsHcen = 900;
     w->gRowsVcen = 500;
     w->gFileMaxiLeng[0] = 600;
@@ -759,8 +778,7 @@ void tst_rows::textColourAndOutline()
     QVERIFY(inkOutl.left() >= inkPlain.left() - 3);
 
     // Other colours: the background fills the rest of the line.
-    w->objRow1.colB = QColor("#00ff00");
-    w->fRowsTextForm();
+    QVERIFY(kelvotest::fShedBack(w, 1, QColor("#00ff00")));
     const QImage back = fLine(1);
     QCOMPARE(QColor(back.pixel(2, 2)), QColor("#00ff00"));
     QCOMPARE(QColor(back.pixel(1915, 57)), QColor("#00ff00"));
@@ -804,8 +822,7 @@ void tst_rows::alignment()
 {
     QFETCH(int, hori);
     fOneLine("Aligned text");
-    w->objRow1.hori = hori;
-    w->fRowsTextForm();
+    kelvotest::fShedHori(w, 1, hori);
     const QRect ink = fInk(fLine(1), qRgb(0, 0, 0));
     const int left = ink.left(), right = 1917 - ink.right();
     if (hori < 0)
@@ -827,15 +844,14 @@ void tst_rows::verticalPlacement_data()
 void tst_rows::verticalPlacement()
 {
     QFETCH(int, vert);
-    fOneLine("Hxg", 150);
-    w->objRow1.vert = vert;
-    w->fRowsTextForm();
+    fOneLine("Hxg", 100); // the tallest a line may be
+    kelvotest::fShedVert(w, 1, vert);
     const QRect ink = fInk(fLine(1), qRgb(0, 0, 0));
-    const int top = ink.top(), bottom = 149 - ink.bottom();
+    const int top = ink.top(), bottom = 99 - ink.bottom();
     if (vert > 0)
-        QVERIFY2(top < 20 && bottom > 90, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
+        QVERIFY2(top < 15 && bottom > 40, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
     else if (vert < 0)
-        QVERIFY2(bottom < 20 && top > 90, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
+        QVERIFY2(bottom < 15 && top > 40, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
     else
         QVERIFY2(std::abs(top - bottom) <= 12, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
 }
@@ -861,14 +877,18 @@ void tst_rows::stylesChangeInk()
     const QRect inkPlain = fInk(plain, qRgb(0, 0, 0));
     const int redPlain = fCount(plain, fIsRed);
 
-    w->objRow1.text = text;
+    w->objRow1.text = text; // as a step to such a title leaves it
+    QFont font = w->objRow1.font;
     if (flag == "bold")
-        fFontWeigSet(w->objRow1.font, 75);
+        fFontWeigSet(font, 75);
     else if (flag == "italic")
-        w->objRow1.font.setItalic(true);
+        font.setItalic(true);
     else if (flag == "underline")
-        w->objRow1.font.setUnderline(true);
-    w->fRowsTextForm();
+        font.setUnderline(true);
+    QVERIFY(kelvotest::fShedFont(w, 1, font));
+    // A font chosen measures the lines again: back to the line as it was.
+    w->diaSett->spiRowsDimH->setValue(1918);
+    kelvotest::fShedHeig(w, 1, 60);
     const QImage styled = fLine(1);
     QVERIFY(styled != plain);
     const QRect ink = fInk(styled, qRgb(0, 0, 0));
@@ -924,8 +944,7 @@ void tst_rows::fontPointSizeIsPixels()
     // A 22-point font is drawn at 22 pixels: the capitals are as tall as
     // those of a 22-pixel font.
     fOneLine("HHH");
-    w->objRow1.font.setPointSize(22);
-    w->fRowsTextForm();
+    QVERIFY(kelvotest::fShedFont(w, 1, QFont(sFami, 22)));
     QFont px(sFami);
     px.setPixelSize(22);
     const int cap = QFontMetrics(px).capHeight();
@@ -945,7 +964,7 @@ void tst_rows::rotationAboutMiddle()
 {
     QFETCH(double, rota);
     const QString text = QString("H").repeated(40);
-    fOneLine(text, 150);
+    fOneLine(text, 100);
     const QImage flat = fLine(1);
     const QRect ink = fInk(flat, qRgb(0, 0, 0));
     const int third = ink.width() / 3;
@@ -986,12 +1005,13 @@ void tst_rows::everyChangeRepaints()
     QFETCH(QString, field);
     fOneLine("Same text", 60);
     w->fRowsOutlThik(2);
-    w->objRow1.hori = -1;
-    w->fRowsTextForm();
+    kelvotest::fShedHori(w, 1, -1);
     const QImage before = fLine(1);
     w->fRowsTextForm();
     QCOMPARE(fLine(1), before); // nothing changed: the same picture
 
+    // Each field of the record changed alone, as no command does: the
+    // painter must follow every one of them.
     objRows &R = w->objRow1;
     if (field == "text")
         R.text = "Other text";
@@ -1037,7 +1057,7 @@ void tst_rows::hideAndShow()
     QVERIFY(!w->fraRows->isVisible());
     QCOMPARE(inkOnScreen(), 0);
     QCOMPARE(icon().convertToFormat(closIcon.format()), closIcon);
-    // Titles keep changing while hidden.
+    // Titles keep changing while hidden (as a step leaves the line).
     w->objRow1.text = "Changed while hidden";
     w->fRowsTextForm();
     QVERIFY(fLine(1) != QImage());
@@ -1056,7 +1076,7 @@ void tst_rows::hideAndShow()
 void tst_rows::clearEmptiesLines()
 {
     fOneLine("Title");
-    w->objRow2.text = "Second";
+    w->objRow2.text = "Second"; // as a step to a two-line title leaves it
     w->fRowsTextForm();
     w->fRowsClear();
     for (int k = 1; k <= 4; ++k) {
@@ -1084,63 +1104,73 @@ void tst_rows::sampleLines()
     QFETCH(bool, seco);
     QFETCH(bool, ital);
     QFETCH(QString, line2);
-    w->objRow1.text = "old";
+    diaSettSkin *S = w->diaSett;
+    S->chkSecoText->setChecked(seco);
+    S->chkSecoItal->setChecked(ital);
     w->fRowsShow(0);
-    w->butRowsCent->show();
-    w->gSettShow = sett;
-    w->gSecoText = seco;
-    w->gSecoItal = ital;
-    w->fRowsInit();
+    w->fRowsLocC(); // the centre marker shown
+    QVERIFY(w->butRowsCent->isVisible());
+    if (sett) {
+        w->objRow1.text = "old"; // a title left on the line
+        kelvotest::fSettKeys(w);     // the settings window opened
+        QVERIFY(w->gSettShow);
+    } else {
+        kelvotest::fSettKeys(w);
+        w->objRow1.text = "old";
+        kelvotest::fSettKeys(w);     // ... and closed again
+        QVERIFY(!w->gSettShow);
+    }
     QCOMPARE(w->objRow1.text, sett ? QString("Line 1 - Line 1") : QString());
     QCOMPARE(w->objRow2.text, line2);
     QCOMPARE(w->objRow4.text, sett ? QString("Line 4 - Line 4") : QString());
     QVERIFY(w->fraRows->isVisible());
     QVERIFY(!w->butRowsCent->isVisible());
-
-    // With a file loaded the sample lines stay away.
-    w->objRow1.text = "title";
-    w->gGridShow = true;
-    w->fRowsInit();
-    QCOMPARE(w->objRow1.text, QString("title"));
+    if (w->gSettShow)
+        kelvotest::fSettKeys(w);
+    S->chkSecoText->setChecked(false);
+    S->chkSecoItal->setChecked(false);
 }
 
 void tst_rows::secondLineOptionsFollowGrid()
 {
     // No file: the options show on the sample lines at once.
-    w->gSettShow = true;
-    w->fRowsSeco(2);
+    diaSettSkin *S = w->diaSett;
+    kelvotest::fSettKeys(w);
+    QVERIFY(w->gSettShow);
+    S->chkSecoText->setChecked(true);
     QVERIFY(w->gSecoText);
     QCOMPARE(w->objRow2.text, QString("Line 2 / Line 1"));
-    w->fRowsItal(2);
+    S->chkSecoItal->setChecked(true);
     QVERIFY(w->gSecoItal);
     QCOMPARE(w->objRow2.text, QString("<i>Line 2 / Line 1</i>"));
-    w->fRowsSeco(0);
-    w->fRowsItal(0);
+    S->chkSecoText->setChecked(false);
+    S->chkSecoItal->setChecked(false);
     QVERIFY(!w->gSecoText && !w->gSecoItal);
     QCOMPARE(w->objRow2.text, QString("Line 2 - Line 2"));
+    kelvotest::fSettKeys(w);
+    QVERIFY(!w->gSettShow);
 
-    // A file: the title on display follows the option.
-    w->gSettShow = false;
-    w->griText->setRowCount(3);
-    w->griText->setColumnCount(7);
-    for (int c = 0; c < 7; ++c)
-        for (int r = 0; r < 3; ++r)
-            w->fGridItemSetx("", r, c);
-    w->fGridItemSetx("Only line", 1, 3);
-    w->gGridCols = 2;
-    w->gWork = true;
-    w->griText->setCurrentCell(1, 3);
-    w->fRowsSeco(2);
-    QCOMPARE(w->objRow1.text, QString());
-    QCOMPARE(w->objRow2.text, QString("Only line"));
-    w->fRowsItal(2);
-    QCOMPARE(w->objRow2.text, QString("<i>Only line</i>"));
-    w->fRowsSeco(0);
-    w->fRowsItal(0);
-    QCOMPARE(w->objRow1.text, QString("Only line"));
-    QCOMPARE(w->objRow2.text, QString());
-    w->gWork = false;
-    w->griText->setRowCount(0);
+    // A file: the sample lines stay away, and the title on display follows
+    // the option.
+    std::unique_ptr<winMain> v = fProgram();
+    QVERIFY(v);
+    S = v->diaSett;
+    kelvotest::fLoad(v.get(), kelvotest::fWrite(dir, "mixed.txt", "Only line\nTwo\\lines\n"));
+    QCOMPARE(v->gGridCols, 2);
+    v->fButtNext();
+    QCOMPARE(v->objRow1.text, QString("Only line"));
+    kelvotest::fSettKeys(v.get());
+    QVERIFY(v->gSettShow);
+    QCOMPARE(v->objRow1.text, QString("Only line"));
+    S->chkSecoText->setChecked(true);
+    QCOMPARE(v->objRow1.text, QString());
+    QCOMPARE(v->objRow2.text, QString("Only line"));
+    S->chkSecoItal->setChecked(true);
+    QCOMPARE(v->objRow2.text, QString("<i>Only line</i>"));
+    S->chkSecoText->setChecked(false);
+    S->chkSecoItal->setChecked(false);
+    QCOMPARE(v->objRow1.text, QString("Only line"));
+    QCOMPARE(v->objRow2.text, QString());
 }
 
 KELVO_UI_TEST_MAIN(tst_rows)

@@ -100,7 +100,6 @@ void tst_screen::fileOpenedAfterChange()
     QVERIFY(!w->gGridShow);
     QVERIFY(fTo({1280, 720}));
     QVERIFY(fTo({1920, 1080}));
-    w->gGridShow = false;
     bool bShrunk = false;
     kelvotest::fAnswerModal("Confirm", nullptr, [&](QWidget *) { bShrunk = fTo({1280, 720}); });
     w->fFileDialRepo(kelvotest::fWrite(dir, "after.srt",

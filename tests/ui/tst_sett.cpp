@@ -12,6 +12,7 @@
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uiopen.h"
+#include "kelvo_uisett.h"
 #include "kelvo_uishow.h"
 #include "kelvo_uitest.h"
 #include "kelvo_uilang.h"
@@ -154,8 +155,8 @@ void tst_sett::initTestCase()
 void tst_sett::init()
 {
     fForgetSettings(w);
-    w->gSettShow = false;
-    w->diaSett->hide();
+    if (w->gSettShow)
+        w->fSettClos(); // as its close button does
 }
 
 void tst_sett::cleanup()
@@ -298,16 +299,20 @@ void tst_sett::advancedControlsUncovered()
 void tst_sett::buttonBeforeAnyFile()
 {
     // A fresh window: the button does nothing, Ctrl+S opens all the same.
-    w->gSett = false;
-    w->butSett->click();
-    QVERIFY(!w->diaSett->isVisible());
+    winMain v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.winFram));
+    v.fWindLogoHide();
+    QVERIFY(!v.gSett);
+    v.butSett->click();
+    QVERIFY(!v.diaSett->isVisible());
     QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-    QCoreApplication::sendEvent(w->winFram, &key);
-    QVERIFY(w->gSett);
-    QVERIFY(w->diaSett->isVisible());
-    w->butSett->click();
-    QVERIFY(!w->diaSett->isVisible());
-    QVERIFY(!w->gSettShow);
+    QCoreApplication::sendEvent(v.winFram, &key);
+    QVERIFY(v.gSett);
+    QVERIFY(v.diaSett->isVisible());
+    v.butSett->click();
+    QVERIFY(!v.diaSett->isVisible());
+    QVERIFY(!v.gSettShow);
 }
 
 void tst_sett::showAndClose()
@@ -557,9 +562,8 @@ void tst_sett::advancedFonts()
 void tst_sett::redTextForAllLinesOnScreen()
 {
     fLoad(w, fTextFile(2));
-    for (int k = 1; k <= 4; ++k)
-        w->fRowsObj(k).colF = QColor("#ffffff");
-    w->objRow1.text = "HIH HIH";
+    QVERIFY(kelvotest::fShedColo(w, 0, QColor("#ffffff")));
+    w->objRow1.text = "HIH HIH"; // as a step to such a title leaves it
     w->fRowsTextForm();
     auto ink = [&]() {
         return w->fRowsLabe(1)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -621,8 +625,8 @@ void tst_sett::allLinesReachLinesNotInUse()
         }
     }
     fAnswerModal("OK");
-    w->gConf = 1;
-    QVERIFY(w->fConfWrit());
+    w->diaSett->butSettSavG->click();
+    QCOMPARE(w->gConf, 1);
     QFile file(w->fConfPath(1));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -634,18 +638,14 @@ void tst_sett::allLinesReachLinesNotInUse()
     }
     // The next file of three lines shows its third line so (its heights and
     // widths follow its font, as every file's do under general settings).
-    fAnswerModal("Confirm");
-    w->gGridShow = false;
-    w->fFileDialRepo(fTextFile(3));
+    fLoad(w, fTextFile(3));
     QCOMPARE(w->gConf, 1);
     if (suffix != "Heig" && suffix != "Widt") {
         const QByteArray line = QString("\nRow3%1=%2 ").arg(suffix, value).toUtf8();
         QVERIFY2(writeSettings(w->fConfValues(), 4).contains(line), line.constData());
     }
     fForgetSettings(w);
-    w->fSettBase();
-    w->gConf = 0;
-    w->fConfRead();
+    QVERIFY(kelvotest::fSettLoad(w->diaSett->butSettLoaB));
 }
 
 void tst_sett::allLinesSpacingWhileHidden()
@@ -691,12 +691,11 @@ void tst_sett::pickerFollowsLastTarget()
 
 void tst_sett::smallFontRaised()
 {
-    w->gShed = 0;
-    w->fRowsFontGet(QFont(w->gSystFontFami, 6));
+    QVERIFY(kelvotest::fShedFont(w, 0, QFont(w->gSystFontFami, 6)));
     for (int k = 0; k <= 4; ++k)
         QCOMPARE(w->fRowsObj(k).font.pointSize(), 8);
     QCOMPARE(w->gRowsFont.pointSize(), 8);
-    w->fRowsFontGet(QFont(w->gSystFontFami, 22));
+    QVERIFY(kelvotest::fShedFont(w, 0, QFont(w->gSystFontFami, 22)));
 }
 
 void tst_sett::advancedHeightTakesAllBoxes()
@@ -710,8 +709,8 @@ void tst_sett::advancedHeightTakesAllBoxes()
     for (int k = 0; k <= 4; ++k)
         QCOMPARE(w->fRowsObj(k).heig, S->spiShedHei[k]->value());
     QCOMPARE(w->objRow4.heig, box4);
-    // Spacing: line 4 has no box and keeps its own.
-    w->objRow4.spac = 0;
+    // Spacing: line 4 has no box and keeps its own (none: no command gives it one).
+    QCOMPARE(w->objRow4.spac, 0);
     QVERIFY(S->spiShedSpa[3]);
     S->spiShedSpa[1]->setValue(9);
     QCOMPARE(w->objRow1.spac, 9);
@@ -830,17 +829,17 @@ void tst_sett::choicePreselection()
     QFETCH(QString, selected);
     QFETCH(QString, enabled);
     const QString path = fTextFile(2);
-    w->gFile = path;
+    fLoad(w, path);
     fForgetSettings(w);
     if (gene) {
         fAnswerModal("OK"); // "Settings saved."
-        w->gConf = 1;
-        QVERIFY(w->fConfWrit());
+        w->diaSett->butSettSavG->click();
+        QVERIFY(QFile::exists(w->fConfPath(1)));
     }
     if (file) {
         fAnswerModal("OK");
-        w->gConf = 2;
-        QVERIFY(w->fConfWrit());
+        w->diaSett->butSettSavF->click();
+        QVERIFY(QFile::exists(w->fConfPath(2)));
     }
     QString seen, on;
     QString greyStyle;
@@ -853,6 +852,7 @@ void tst_sett::choicePreselection()
         if (!w->radConfFile->isEnabled())
             greyStyle = w->radConfFile->styleSheet();
     });
+    // The choice itself, from the default settings: the current ones keep it.
     w->gConf = 0;
     w->fConfDial();
     QCOMPARE(seen, selected);
@@ -905,25 +905,29 @@ void tst_sett::choicePassesShowKeys()
 
 void tst_sett::saveFileWithoutTitleFile()
 {
-    // A fresh state with no title file: nothing named ".cfg" appears.
-    w->fSettBase();
-    w->gFile.clear();
+    // A program with no title file: nothing named ".cfg" appears.
+    winMain v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.winFram));
+    v.fWindLogoHide();
     QString text;
     fAnswerModal("OK", nullptr, [&](QWidget *box) {
         text = box->findChildren<QLabel *>().last()->text();
     });
-    w->diaSett->butSettSavF->click();
+    v.diaSett->butSettSavF->click();
     QCOMPARE(text, QString("No title file is loaded:\nthere is no file to save its settings for."));
     QVERIFY(!QFile::exists(".cfg"));
-    QVERIFY(!w->gSettFile);
+    QVERIFY(!v.gSettFile);
 }
 
 void tst_sett::loadWithoutTitleFile()
 {
-    w->fSettBase();
-    w->gFile.clear();
-    w->objRow0.outl = 12;
-    w->fRowsFram();
+    winMain v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.winFram));
+    v.fWindLogoHide();
+    kelvotest::fShedOutl(&v, 0, 12);
+    QCOMPARE(v.objRow0.outl, 12);
     // Confirm the loss, then no box about an empty path follows.
     int boxes = 0;
     QTimer poll;
@@ -937,25 +941,26 @@ void tst_sett::loadWithoutTitleFile()
         }
     });
     poll.start(10);
-    w->diaSett->butSettLoaB->click();
+    v.diaSett->butSettLoaB->click();
     poll.stop();
     QCOMPARE(boxes, 1);
-    QCOMPARE(w->gConf, 0);
-    QCOMPARE(w->objRow0.outl, 0); // the defaults were read
-    QVERIFY(!w->gWork);
+    QCOMPARE(v.gConf, 0);
+    QCOMPARE(v.objRow0.outl, 0); // the defaults were read
+    QVERIFY(!v.gWork);
 }
 
 void tst_sett::loadCancelChangesNothing()
 {
     fLoad(w, fTextFile(2));
-    w->objRow1.outl = 11;
+    kelvotest::fShedOutl(w, 1, 11);
+    QCOMPARE(w->objRow1.outl, 11);
     const int conf = w->gConf;
     fAnswerModal("Cancel");
     w->fSettBaseDial();
     QCOMPARE(w->objRow1.outl, 11);
     QCOMPARE(w->gConf, conf);
     QVERIFY(w->gWork && w->gGridShow);
-    w->objRow1.outl = 0;
+    kelvotest::fShedOutl(w, 1, 0);
 }
 
 void tst_sett::languageOfSettingsFile()
@@ -969,8 +974,7 @@ void tst_sett::languageOfSettingsFile()
     QCOMPARE(S->texRowsFram->text(), QString("Textrahmen:"));
     QCOMPARE(S->radLangOthe->text(), QString("Deutsch"));
     fAnswerModal("OK");
-    w->gConf = 1;
-    QVERIFY(w->fConfWrit()); // written with Lang=1
+    w->diaSett->butSettSavG->click(); // written with Lang=1
     QFile file(w->fConfPath(1));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
@@ -980,7 +984,9 @@ void tst_sett::languageOfSettingsFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    w->gConf = 1;
+    // Read as it stands: the load button resets to English first, which
+    // would hide whether the file's choice was taken.
+    QCOMPARE(w->gConf, 1);
     w->fConfRead();
     QCOMPARE(w->gLang, 0);
     QVERIFY(S->radLangEngl->isChecked());
@@ -1041,8 +1047,7 @@ void tst_sett::languageTextsShownAsTyped()
 
     // Every page shown and painted, the tooltips of a tool button and of the
     // clock shown, the message box shown and painted.
-    w->gSett = true;
-    w->fSettShow();
+    kelvotest::fSettKeys(w); // Ctrl+S
     for (int t = 0; t < S->tabSett->count(); ++t) {
         S->tabSett->setCurrentIndex(t);
         S->grab();
@@ -1069,8 +1074,7 @@ void tst_sett::languageTextsShownAsTyped()
         sMess = m->labMess->text();
         eMess = m->labMess->textFormat();
     });
-    w->gConf = 1;
-    QVERIFY(w->fConfWrit());
+    w->diaSett->butSettSavG->click();
     QCOMPARE(sMess, img + "Shown msgConfWriteDone");
     QCOMPARE(eMess, Qt::PlainText);
     for (QLabel *label : {S->labTitl, S->texRowsFram, S->labWindBack})
@@ -1098,8 +1102,7 @@ void tst_sett::titleMarkupLoadsNothing()
 void tst_sett::textsFitTheirWidgets()
 {
     diaSettSkin *S = w->diaSett;
-    w->gSett = true;
-    w->fSettShow();
+    kelvotest::fSettKeys(w); // Ctrl+S
     for (int t = 0; t < S->tabSett->count(); ++t) {
         S->tabSett->setCurrentIndex(t);
         for (QPushButton *b : S->tabSett->widget(t)->findChildren<QPushButton *>()) {
@@ -1155,8 +1158,7 @@ void tst_sett::spinValuesFitTheirEdits()
     // Every spin box shows its lowest and its highest value whole, the
     // rotation's "-5.0°" with its degree sign.
     diaSettSkin *S = w->diaSett;
-    w->gSett = true;
-    w->fSettShow();
+    kelvotest::fSettKeys(w); // Ctrl+S
     for (int t = 0; t < S->tabSett->count(); ++t) {
         S->tabSett->setCurrentIndex(t);
         for (QAbstractSpinBox *box : S->tabSett->widget(t)->findChildren<QAbstractSpinBox *>()) {

@@ -18,9 +18,6 @@ private slots:
     void initTestCase();
     void largeScreenSettings_data();
     void largeScreenSettings();
-
-private:
-    winMain *w = nullptr;
 };
 
 namespace {
@@ -43,8 +40,6 @@ QByteArray fSettings(const QMap<QString, QString> &values)
 void tst_smallscreen::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 720));
-    w = new winMain;
-    w->show();
 }
 
 void tst_smallscreen::largeScreenSettings_data()
@@ -69,21 +64,25 @@ void tst_smallscreen::largeScreenSettings()
     QMap<QString, QString> values;
     for (int i = 0; i + 1 < pairs.size(); i += 2)
         values.insert(pairs[i], pairs[i + 1]);
+    QVERIFY(QDir().mkpath(QDir::homePath() + "/.kelvo")); // as an earlier run left it
     QFile file(QDir::homePath() + "/.kelvo/kelvo.cfg");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(fSettings(values));
     file.close();
 
-    w->gConf = 1;
-    w->fConfRead();
+    // The program started with them: they are read at the end of the splash.
+    winMain v;
+    v.show();
+    v.fWindLogoHide();
+    QCOMPARE(v.gConf, 1);
     const QRect screen(0, 0, 1280, 720);
-    QVERIFY2(screen.contains(w->fraMenu->geometry()), qPrintable(QString("bar %1,%2 %3x%4")
-        .arg(w->fraMenu->x()).arg(w->fraMenu->y()).arg(w->fraMenu->width()).arg(w->fraMenu->height())));
+    QVERIFY2(screen.contains(v.fraMenu->geometry()), qPrintable(QString("bar %1,%2 %3x%4")
+        .arg(v.fraMenu->x()).arg(v.fraMenu->y()).arg(v.fraMenu->width()).arg(v.fraMenu->height())));
     // General settings centre the bar; its top is what was saved, brought onto the screen.
-    QCOMPARE(w->fraMenu->pos(), QPoint((1280 - w->fraMenu->width()) / 2, menu.y()));
-    QVERIFY(screen.contains(w->diaGrid->geometry()));
-    QVERIFY2(screen.contains(w->fraRows->geometry()), qPrintable(QString("display %1,%2 %3x%4")
-        .arg(w->fraRows->x()).arg(w->fraRows->y()).arg(w->fraRows->width()).arg(w->fraRows->height())));
+    QCOMPARE(v.fraMenu->pos(), QPoint((1280 - v.fraMenu->width()) / 2, menu.y()));
+    QVERIFY(screen.contains(v.diaGrid->geometry()));
+    QVERIFY2(screen.contains(v.fraRows->geometry()), qPrintable(QString("display %1,%2 %3x%4")
+        .arg(v.fraRows->x()).arg(v.fraRows->y()).arg(v.fraRows->width()).arg(v.fraRows->height())));
 }
 
 int main(int argc, char **argv)

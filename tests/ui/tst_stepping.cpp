@@ -516,11 +516,16 @@ void tst_stepping::badFiles()
 
 void tst_stepping::stepsWithoutFile()
 {
-    w->gGridShow = false;
-    const int row = w->griText->currentRow();
-    w->fButtNext();
-    w->fButtPrev();
-    QCOMPARE(w->griText->currentRow(), row);
+    // A program that has not opened a file yet.
+    winMain v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.winFram));
+    v.fWindLogoHide();
+    QVERIFY(!v.gGridShow);
+    const int row = v.griText->currentRow();
+    v.fButtNext();
+    v.fButtPrev();
+    QCOMPARE(v.griText->currentRow(), row);
 }
 
 void tst_stepping::barButtons()
