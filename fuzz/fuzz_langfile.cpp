@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the language file reader and checks the table it
 // builds: keys and texts paired, within their columns, first key wins.
+#include "fuzz_check.h"
 #include "LangCheck.h"
 #include "LangFile.h"
 
@@ -12,11 +13,7 @@
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzcheck::check;
 
 } // namespace
 

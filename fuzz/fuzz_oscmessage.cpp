@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any datagram to the desk control's reader, as the network would:
 // liblo's reading, the command it asks for, and the line written of it.
+#include "fuzz_check.h"
 #include "Kelvo_oscxWire.h"
 #include "OscCommand.h"
 
@@ -9,11 +10,7 @@
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzcheck::check;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // the run when it fails, and the input with a reader set up to read it.
 
 #include "WidestLines.h"
+#include "fuzz_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +15,7 @@
 
 namespace fuzzreader {
 
-inline void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzcheck::check;
 
 // The input as bytes, without a copy, and a reader with the widest-lines
 // table and its too-wide check switched on: widths of 7 px a character on a

@@ -2,6 +2,7 @@
 // Reads any bytes as a text and as a SubRip title file, saves the titles in
 // the same format and reads the saved file again: the same titles come
 // back, and saving them again gives the same file.
+#include "fuzz_check.h"
 #include "SrtReader.h"
 #include "TextReader.h"
 #include "TitleWriter.h"
@@ -14,11 +15,7 @@
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzcheck::check;
 
 struct Read
 {

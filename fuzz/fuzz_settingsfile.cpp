@@ -4,6 +4,7 @@
 // stays in its key's range, the windows on the screen, the display's sums
 // inside an int, colours stay colour names, the written file keeps its
 // layout and reads back.
+#include "fuzz_check.h"
 #include "SettingsFile.h"
 #include "SettingsKeys.h"
 
@@ -18,11 +19,7 @@
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzcheck::check;
 
 bool isColour(const QString &s)
 {

@@ -61,13 +61,7 @@ output=$(xrandr | awk '/ connected/ {print $1; exit}')
 xrandr --setmonitor LAPTOP 1920/508x1080/286+0+0 "$output" &&
     xrandr --setmonitor PROJECTOR 1920/508x1080/286+1920+0 none ||
     { echo "FAIL: no RandR monitors on the dummy screen"; exit 1; }
-openbox >/dev/null 2>&1 &
-E2E_WM=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
-sleep 1
+e2e_wm
 
 mkdir -p "$E2E_DIR/home/.kelvo"
 printf 'ScrnAudi=PROJECTOR\r\n' >"$E2E_DIR/home/.kelvo/kelvo.cfg"

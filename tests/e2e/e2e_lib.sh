@@ -30,6 +30,11 @@ e2e_display() {
     read -r -t 10 num <&7 || true
     [ -n "$num" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
     export DISPLAY=:$num
+    e2e_wm
+}
+
+# Starts the window manager on $DISPLAY and waits until it is up.
+e2e_wm() {
     openbox >/dev/null 2>&1 &
     E2E_WM=$!
     # The window manager is ready when it owns the root window's properties.

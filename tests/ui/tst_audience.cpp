@@ -12,53 +12,26 @@
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uishow.h"
+#include "kelvo_uiscrn.h"
 #include "kelvo_uitest.h"
 
 #include <QComboBox>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <qpa/qplatformnativeinterface.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
 namespace {
 using Screens = QList<QPair<QString, QRect>>;
 
-// Replaces the virtual screens by these, the first one primary; a name kept
-// is the same screen, a new name a screen plugged in.
-bool fScreens(const Screens &screens)
-{
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    using setConf = void (*)(const QJsonObject &, QPlatformNativeInterface *);
-    auto set = native ? reinterpret_cast<setConf>(native->nativeResourceForIntegration(
-                            "setConfiguration"))
-                      : nullptr;
-    if (!set)
-        return false;
-    QJsonArray list;
-    for (const auto &s : screens)
-        list.append(QJsonObject{{"name", s.first}, {"x", s.second.x()}, {"y", s.second.y()},
-                                {"width", s.second.width()}, {"height", s.second.height()},
-                                {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1}});
-    set(QJsonObject{{"screens", list}}, native);
-    // The toolkit hears of them now; the program follows in its own time.
-    QWindowSystemInterface::flushWindowSystemEvents();
-    return QGuiApplication::screens().size() == screens.size();
-}
+using kelvotest::fRect;
+using kelvotest::fScreens;
 
 const QRect kLaptop(0, 0, 1920, 1080);
 const QRect kProjector(1920, 0, 1280, 720);
-
-QString fRect(const QRect &r)
-{
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 // Where a widget stands on the desktop.
 QRect fGlobal(const QWidget *p)

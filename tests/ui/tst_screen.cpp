@@ -13,45 +13,22 @@
 #include "Kelvo_rowSkin.h"
 #include "Kelvo_winMain.h"
 #include "kelvo_uishow.h"
+#include "kelvo_uiscrn.h"
 #include "kelvo_uitest.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace {
-// Replaces the virtual screens by these, named as given; a name kept is the
-// same screen changing its geometry, a new name a screen plugged in.
-bool fScreens(const QList<QPair<QString, QRect>> &screens)
-{
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    using setConf = void (*)(const QJsonObject &, QPlatformNativeInterface *);
-    auto set = native ? reinterpret_cast<setConf>(native->nativeResourceForIntegration(
-                            "setConfiguration"))
-                      : nullptr;
-    if (!set)
-        return false;
-    QJsonArray list;
-    for (const auto &s : screens)
-        list.append(QJsonObject{{"name", s.first}, {"x", s.second.x()}, {"y", s.second.y()},
-                                {"width", s.second.width()}, {"height", s.second.height()},
-                                {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1}});
-    set(QJsonObject{{"screens", list}}, native);
-    return true;
-}
+using kelvotest::fRect;
+using kelvotest::fScreens;
 
 bool fMain(const QSize &size) { return fScreens({{"main", QRect(QPoint(0, 0), size)}}); }
 
-QString fRect(const QRect &r)
-{
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 } // namespace
 
 class tst_screen : public QObject
