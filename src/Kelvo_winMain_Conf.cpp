@@ -236,6 +236,7 @@ void fConfBind(Main &w, Values &v, Copy copy)
     copy(w.gSecoItal, v.secoItal);
     copy(w.gSecoText, v.secoText);
     copy(w.gWindBack, v.windBack);
+    copy(w.gWebxPort, v.webPort);
 }
 
 SettingsBounds fConfBounds(const objMinMax &m) { return {m.mini, m.maxi, m.val0}; }
@@ -305,6 +306,7 @@ void winMain::fConfTake(const SettingsReadResult &r)
     // general settings.
     if (r.menuMode >= 0 && fraMenu)
         fMenuAdapt(r.menuMode);
+    fWebxTake();
     for (const QPair<int, int> &t : r.tests)
         QMessageBox::information(winWind, "test",
                                  QString("objRow1.spac %1, objRow2.spac %2").arg(t.first).arg(t.second));

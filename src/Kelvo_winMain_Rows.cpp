@@ -403,6 +403,7 @@ void winMain::fRowsShow(int pShow)
     if (butRoll)
         butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
                                              : ":/Imag/Kelvo_roll_clos.png")));
+    fWebxSend();
 }
 
 void winMain::fRowsShowSlot() { fRowsShow(-1); }

@@ -303,4 +303,5 @@ void winMain::fRowsTextForm()
     // A style or geometry changed while the display waits: paint ahead anew.
     if (gRowsNext >= 0)
         fRowsTextNext(gRowsNext);
+    fWebxSend();
 }

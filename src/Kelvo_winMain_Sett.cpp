@@ -320,6 +320,7 @@ void winMain::fSettCreaGene()
     connect(S->spiJumpBase, &QDoubleSpinBox::valueChanged, this, &winMain::fJumpBase);
     S->labJumpBase->setVisible(gSrtx);
     S->spiJumpBase->setVisible(gSrtx);
+    fWebxCrea();
 }
 
 void winMain::fSettAdapt()
@@ -388,6 +389,7 @@ void winMain::fSettText()
         return;
     diaSettSkin *S = diaSett;
     S->labTitl->setText(fL("diaSett"));
+    fWebxText();
     S->fSettTabsText({fL("tabSett0"), fL("tabSett1"), fL("tabSett2"), fL("tabSett3")});
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
              S->butFont, S->butHoriCent, S->butHoriLeft, S->butHoriRigh, S->butLocaCent,

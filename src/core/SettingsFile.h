@@ -74,6 +74,7 @@ struct SettingsValues
     bool secoItal = false;          // gSecoItal
     bool secoText = false;          // gSecoText
     QString windBack = QStringLiteral("#000000");
+    int webPort = 0;                // the web feed's port, 0 off
 
     // The values the default settings file holds, unread ("?" families,
     // -1 for the computed positions and sizes).

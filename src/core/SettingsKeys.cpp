@@ -191,6 +191,8 @@ const General kLast[] = {
      "Single text line displayed on second line"},
     {"WindBack", K::Colour, general<&V::windBack>, B::None, {}, nullptr, true,
      "screen background color"},
+    {"WebPort", K::Integer, general<&V::webPort>, B::Own, {0, 65535}, nullptr, true,
+     "web feed port for phones (0=off)"},
 };
 
 // One key of every line block, "Row" + line number + suffix.

@@ -61,7 +61,8 @@ struct SettingsKey
 };
 
 // Every key in the writer's order: the general keys Cent-H to Menu-Y, the
-// blocks of lines 0 to 4, then RowsHone to WindBack. 111 keys.
+// blocks of lines 0 to 4, then RowsHone to WindBack, then the keys added
+// since: WebPort. 112 keys.
 const QList<SettingsKey> &settingsKeys();
 
 // The key's entry, or nullptr for a key the program does not know.
