@@ -11,11 +11,17 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // Thousands of devices need as many descriptors: the soft limit is raised
-// to the hard one, once.
+// to the hard one.
 void fFeedFiles()
 {
     rlimit lim{};
@@ -39,30 +45,27 @@ QByteArray fFeedPolicy(const QByteArray &sPage)
     return "default-src 'none'; style-src 'unsafe-inline'; script-src 'sha256-" + sHash
            + "'; connect-src ws: wss:; base-uri 'none'; form-action 'none'";
 }
+
+template <class F> void fFeedWait(QObject *pIn, F f)
+{
+    QMetaObject::invokeMethod(pIn, f, Qt::BlockingQueuedConnection);
+}
 } // namespace
 
-webFeed::webFeed(QObject *parent) : QObject(parent) {}
+// ---------------------------------------------------------------- a share of the devices
 
-webFeed::~webFeed() { fFeedStop(); }
-
-QString webFeed::fFeedStar(quint16 iPort, const QByteArray &sPage, const QByteArray &sTitle)
+bool webFeedPart::fPartStar(int fd, const QByteArray &sPage, const QByteArray &sPolicy)
 {
-    fFeedStop();
-    sLast = QString::fromUtf8(sTitle);
-    if (iPort == 0)
-        return {};
-    fFeedFiles();
+    fPartDrop();
     auto *tcp = new QTcpServer;
     tcp->setMaxPendingConnections(256);
-    // Every address: the devices are on the house's network, not this machine.
-    if (!tcp->listen(QHostAddress::Any, iPort)) {
-        const QString sWhy = tcp->errorString();
+    if (!tcp->setSocketDescriptor(fd)) {
         delete tcp;
-        return sWhy.isEmpty() ? QStringLiteral("cannot listen") : sWhy;
+        return false;
     }
     webServ = new QHttpServer(this);
-    const QByteArray sPolicy = fFeedPolicy(sPage);
-    webServ->route("/", QHttpServerRequest::Method::Get, [sPage, sPolicy]() {
+    webServ->route("/", QHttpServerRequest::Method::Get | QHttpServerRequest::Method::Head,
+                   [sPage, sPolicy]() {
         QHttpServerResponse page("text/html; charset=utf-8", sPage);
         page.setHeader("Content-Security-Policy", sPolicy);
         page.setHeader("Cache-Control", "no-store");
@@ -79,42 +82,27 @@ QString webFeed::fFeedStar(quint16 iPort, const QByteArray &sPage, const QByteAr
                    QHttpServerResponder::StatusCode::UpgradeRequired);
     });
     webServ->bind(tcp);
-    connect(webServ, &QAbstractHttpServer::newWebSocketConnection, this, &webFeed::fFeedJoin);
+    connect(webServ, &QAbstractHttpServer::newWebSocketConnection, this, &webFeedPart::fPartJoin);
     tmrBeat = new QTimer(this);
-    connect(tmrBeat, &QTimer::timeout, this, &webFeed::fFeedBeat);
+    connect(tmrBeat, &QTimer::timeout, this, &webFeedPart::fPartBeat);
     tmrBeat->start(kBeatMs);
-    return {};
+    return true;
 }
 
-void webFeed::fFeedStop()
+void webFeedPart::fPartJoin()
 {
-    const bool bHad = !hasDevi.isEmpty();
-    for (auto it = hasDevi.begin(); it != hasDevi.end(); ++it) {
-        QWebSocket *pSock = it.key();
-        pSock->disconnect(this);
-        pSock->abort();
-        pSock->deleteLater();
-    }
-    hasDevi.clear();
-    delete tmrBeat;
-    tmrBeat = nullptr;
-    delete webServ; // and the listening socket it was bound to
-    webServ = nullptr;
-    if (bHad)
-        emit sDevices(0);
-}
-
-void webFeed::fFeedJoin()
-{
+    auto *host = static_cast<webFeedHost *>(pHost);
     while (webServ && webServ->hasPendingWebSocketConnections()) {
         QWebSocket *pSock = webServ->nextPendingWebSocketConnection().release();
         if (!pSock)
             continue;
-        if (hasDevi.size() >= kDeviceMost) {
+        if (host->iAll.load() >= webFeedHost::kDeviceMost) {
             pSock->close(QWebSocketProtocol::CloseCodeGoingAway);
             pSock->deleteLater();
             continue;
         }
+        host->iAll.fetch_add(1);
+        iDevices.fetch_add(1);
         pSock->setParent(this);
         // A device has nothing to say: a long message is cut off unread.
         pSock->setMaxAllowedIncomingFrameSize(512);
@@ -122,30 +110,29 @@ void webFeed::fFeedJoin()
         pSock->setReadBufferSize(4096);
         Device &d = hasDevi[pSock];
         d.timFlood.start();
-        connect(pSock, &QWebSocket::bytesWritten, this, [this, pSock]() { fFeedDrain(pSock); });
+        connect(pSock, &QWebSocket::bytesWritten, this, [this, pSock]() { fPartDrain(pSock); });
         connect(pSock, &QWebSocket::textMessageReceived, this,
-                [this, pSock](const QString &s) { fFeedHear(pSock, s.size()); });
+                [this, pSock](const QString &s) { fPartHear(pSock, s.size()); });
         connect(pSock, &QWebSocket::binaryMessageReceived, this,
-                [this, pSock](const QByteArray &b) { fFeedHear(pSock, b.size()); });
-        connect(pSock, &QWebSocket::disconnected, this, [this, pSock]() { fFeedLeft(pSock); });
+                [this, pSock](const QByteArray &b) { fPartHear(pSock, b.size()); });
+        connect(pSock, &QWebSocket::disconnected, this, [this, pSock]() { fPartLeft(pSock); });
         // The title on air at once, whatever came before.
-        pSock->sendTextMessage(sLast);
-        emit sDevices(int(hasDevi.size()));
+        fPartPush(pSock, d, sLast);
     }
 }
 
-void webFeed::fFeedSend(const QByteArray &sTitle)
+void webFeedPart::fPartSend(const QString &sTitle)
 {
-    sLast = QString::fromUtf8(sTitle);
+    sLast = sTitle;
     for (auto it = hasDevi.begin(); it != hasDevi.end();) {
         QWebSocket *pSock = it.key();
         Device &d = it.value();
         ++it; // the push may let the device go
-        fFeedPush(pSock, d, sLast);
+        fPartPush(pSock, d, sLast);
     }
 }
 
-void webFeed::fFeedPush(QWebSocket *pSock, Device &d, const QString &sText)
+void webFeedPart::fPartPush(QWebSocket *pSock, Device &d, const QString &sText)
 {
     if (pSock->bytesToWrite() >= kBehind) {
         // Behind: only the latest title waits, sent when the buffer drains.
@@ -159,9 +146,12 @@ void webFeed::fFeedPush(QWebSocket *pSock, Device &d, const QString &sText)
     d.bPend = false;
     d.timBehind.invalidate();
     pSock->sendTextMessage(sText);
+    // Out to the kernel now: left to the event loop, each socket would wait
+    // for a pass of its own.
+    pSock->flush();
 }
 
-void webFeed::fFeedDrain(QWebSocket *pSock)
+void webFeedPart::fPartDrain(QWebSocket *pSock)
 {
     const auto it = hasDevi.find(pSock);
     if (it == hasDevi.end() || pSock->bytesToWrite() > 0)
@@ -173,7 +163,7 @@ void webFeed::fFeedDrain(QWebSocket *pSock)
     }
 }
 
-void webFeed::fFeedHear(QWebSocket *pSock, qint64 iBytes)
+void webFeedPart::fPartHear(QWebSocket *pSock, qint64 iBytes)
 {
     // Nothing a device sends is read: it is counted, and a flood closes it.
     const auto it = hasDevi.find(pSock);
@@ -191,16 +181,34 @@ void webFeed::fFeedHear(QWebSocket *pSock, qint64 iBytes)
         pSock->close(QWebSocketProtocol::CloseCodePolicyViolated);
 }
 
-void webFeed::fFeedLeft(QWebSocket *pSock)
+void webFeedPart::fPartLeft(QWebSocket *pSock)
 {
     if (hasDevi.remove(pSock) == 0)
         return;
+    iDevices.fetch_sub(1);
+    static_cast<webFeedHost *>(pHost)->iAll.fetch_sub(1);
     pSock->disconnect(this);
     pSock->deleteLater();
-    emit sDevices(int(hasDevi.size()));
 }
 
-void webFeed::fFeedBeat()
+void webFeedPart::fPartDrop()
+{
+    for (auto it = hasDevi.begin(); it != hasDevi.end(); ++it) {
+        QWebSocket *pSock = it.key();
+        pSock->disconnect(this);
+        pSock->abort();
+        pSock->deleteLater();
+    }
+    iDevices.fetch_sub(int(hasDevi.size()));
+    static_cast<webFeedHost *>(pHost)->iAll.fetch_sub(int(hasDevi.size()));
+    hasDevi.clear();
+    delete tmrBeat;
+    tmrBeat = nullptr;
+    delete webServ; // and the listening socket bound to it
+    webServ = nullptr;
+}
+
+void webFeedPart::fPartBeat()
 {
     const QString sBeat = QString::fromUtf8(feedBeat());
     for (auto it = hasDevi.begin(); it != hasDevi.end();) {
@@ -209,13 +217,13 @@ void webFeed::fFeedBeat()
         ++it;
         // A device behind keeps its title waiting; the beat only checks it.
         if (d.bPend || pSock->bytesToWrite() >= kBehind)
-            fFeedPush(pSock, d, sLast);
+            fPartPush(pSock, d, sLast);
         else
             pSock->sendTextMessage(sBeat);
     }
 }
 
-qint64 webFeed::fFeedWaiting() const
+qint64 webFeedPart::fPartWaiting() const
 {
     qint64 iSum = 0;
     for (auto it = hasDevi.begin(); it != hasDevi.end(); ++it)
@@ -223,45 +231,127 @@ qint64 webFeed::fFeedWaiting() const
     return iSum;
 }
 
-// ---------------------------------------------------------------- the GUI thread's side
+// ---------------------------------------------------------------- the host
+
+namespace {
+// A socket listening on every address at iPort, shared by the parts; -1 and
+// errno when it cannot be had.
+int fFeedListen(quint16 iPort, bool bShare)
+{
+    for (const int iFamily : {AF_INET6, AF_INET}) {
+        const int fd = ::socket(iFamily, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            continue;
+        const int iOn = 1, iOff = 0;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &iOn, sizeof iOn);
+        if (bShare)
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &iOn, sizeof iOn);
+        int iBound = -1;
+        if (iFamily == AF_INET6) {
+            // IPv4 devices too, on the same socket.
+            ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &iOff, sizeof iOff);
+            sockaddr_in6 a{};
+            a.sin6_family = AF_INET6;
+            a.sin6_addr = in6addr_any;
+            a.sin6_port = htons(iPort);
+            iBound = ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        } else {
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_ANY);
+            a.sin_port = htons(iPort);
+            iBound = ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        }
+        if (iBound == 0 && ::listen(fd, 512) == 0)
+            return fd;
+        const int iErr = errno;
+        ::close(fd);
+        errno = iErr;
+        // Without IPv6 on this machine, IPv4 alone; any other failure stands.
+        if (iFamily == AF_INET6 && iErr != EAFNOSUPPORT && iErr != EADDRNOTAVAIL)
+            return -1;
+    }
+    return -1;
+}
+} // namespace
 
 webFeedHost::webFeedHost(QObject *parent) : QObject(parent)
 {
-    thrFeed = new QThread(this);
-    thrFeed->setObjectName(QStringLiteral("webFeed"));
-    objFeed = new webFeed;
-    objFeed->moveToThread(thrFeed);
-    connect(thrFeed, &QThread::finished, objFeed, &QObject::deleteLater);
-    connect(objFeed, &webFeed::sDevices, this, [this](int n) {
-        iDevices = n;
-        emit sDevices(n);
-    });
-    thrFeed->start();
+    fFeedFiles();
+    for (int i = 0; i < kParts; ++i) {
+        auto *thread = new QThread(this);
+        thread->setObjectName(QStringLiteral("webFeed%1").arg(i + 1));
+        auto *part = new webFeedPart;
+        part->pHost = this;
+        part->moveToThread(thread);
+        connect(thread, &QThread::finished, part, &QObject::deleteLater);
+        thread->start();
+        lisThre.append(thread);
+        lisPart.append(part);
+    }
 }
 
 webFeedHost::~webFeedHost()
 {
     fHostStop();
-    thrFeed->quit();
-    thrFeed->wait();
+    for (QThread *thread : lisThre) {
+        thread->quit();
+        thread->wait();
+    }
 }
 
 QString webFeedHost::fHostStar(quint16 iPort, const QByteArray &sPage, const QByteArray &sTitle)
 {
-    QString sWhy;
-    QMetaObject::invokeMethod(objFeed, [&]() { sWhy = objFeed->fFeedStar(iPort, sPage, sTitle); },
-                              Qt::BlockingQueuedConnection);
-    return sWhy;
+    fHostStop();
+    // Asked alone first: a port another program holds, even one that shares
+    // its ports, is refused rather than split with it.
+    const int fdTry = fFeedListen(iPort, false);
+    if (fdTry < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fdTry);
+    const QString sText = QString::fromUtf8(sTitle);
+    const QByteArray sPolicy = fFeedPolicy(sPage);
+    for (webFeedPart *part : lisPart) {
+        const int fd = fFeedListen(iPort, true);
+        if (fd < 0) {
+            const QString sWhy = QString::fromLocal8Bit(std::strerror(errno));
+            fHostStop();
+            return sWhy;
+        }
+        bool bDone = false;
+        fFeedWait(part, [&]() {
+            part->sLast = sText;
+            bDone = part->fPartStar(fd, sPage, sPolicy);
+        });
+        if (!bDone) {
+            ::close(fd);
+            fHostStop();
+            return QStringLiteral("cannot listen");
+        }
+    }
+    return {};
 }
 
 void webFeedHost::fHostStop()
 {
-    QMetaObject::invokeMethod(objFeed, [this]() { objFeed->fFeedStop(); },
-                              Qt::BlockingQueuedConnection);
+    for (webFeedPart *part : lisPart)
+        fFeedWait(part, [part]() { part->fPartDrop(); });
 }
 
 void webFeedHost::fHostSend(const QByteArray &sTitle)
 {
-    QMetaObject::invokeMethod(objFeed, [feed = objFeed, sTitle]() { feed->fFeedSend(sTitle); },
-                              Qt::QueuedConnection);
+    const QString sText = QString::fromUtf8(sTitle);
+    for (webFeedPart *part : lisPart)
+        QMetaObject::invokeMethod(part, [part, sText]() { part->fPartSend(sText); },
+                                  Qt::QueuedConnection);
+}
+
+int webFeedHost::fHostDevices() const { return iAll.load(); }
+
+qint64 webFeedHost::fHostWaiting() const
+{
+    qint64 iSum = 0;
+    for (webFeedPart *part : lisPart)
+        fFeedWait(part, [part, &iSum]() { iSum += part->fPartWaiting(); });
+    return iSum;
 }

@@ -4,23 +4,27 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class QHttpServer;
-class QTcpServer;
+class QThread;
 class QTimer;
 class QWebSocket;
 
-// The web feed: one page at "/" and a live stream of the title on air to
-// every device that opens it. It runs in a thread of its own, so that
-// writing to thousands of devices never holds up the display or a key;
-// winMain talks to it by queued calls only (webFeedHost).
+// A share of the web feed, in a thread of its own: writing a title to a
+// socket costs some microseconds in the kernel, and thousands of devices are
+// served by a few threads side by side, never by the one that paints the
+// display. Each share listens on the same port; the system hands each new
+// connection to one of them.
 //
 // Read-only: what a device sends is dropped, and a device that floods is
 // closed. Each device has at most one title waiting: one that is behind
 // gets the latest title once its buffer drains, never a backlog.
-class webFeed : public QObject
+class webFeedPart : public QObject
 {
     Q_OBJECT
 public:
@@ -28,8 +32,6 @@ public:
     static constexpr qint64 kBehind = 1;
     // Behind this long without draining: the device is gone.
     static constexpr int kGoneMs = 60000;
-    // Devices at once; more are turned away until some leave.
-    static constexpr int kDeviceMost = 5000;
     // What a device may send in a window of kFloodMs before it is closed.
     static constexpr int kFloodMs = 10000;
     static constexpr int kFloodMessages = 16;
@@ -37,61 +39,63 @@ public:
     // A device hears at least this often, or knows the feed is gone.
     static constexpr int kBeatMs = 15000;
 
-    explicit webFeed(QObject *parent = nullptr);
-    ~webFeed() override;
+    // In the part's thread:
+    // Serves the page and the feed on the listening socket fd (taken over).
+    bool fPartStar(int fd, const QByteArray &sPage, const QByteArray &sPolicy);
+    void fPartSend(const QString &sTitle);  // the title on air changed
+    void fPartDrop();                       // no more listening, every device let go
+    qint64 fPartWaiting() const;            // unsent bytes held, its devices together
 
-    // In the feed's thread. Listens on every address at iPort (0: stops);
-    // "" or why it cannot. The page and the title on air go with it.
-    QString fFeedStar(quint16 iPort, const QByteArray &sPage, const QByteArray &sTitle);
-    void fFeedStop();
-    void fFeedSend(const QByteArray &sTitle); // the title on air changed
-    int fFeedDevices() const { return int(hasDevi.size()); }
-    qint64 fFeedWaiting() const;              // unsent bytes held, all devices together
-
-signals:
-    void sDevices(int iDevices);              // devices connected, after each change
+    std::atomic<int> iDevices{0};           // read from any thread
+    QString sLast;                          // the title on air, as sent
+    QObject *pHost = nullptr;               // the webFeedHost it belongs to
 
 private:
     struct Device
     {
-        bool bPend = false;                   // the latest title waits for the buffer to drain
-        QElapsedTimer timBehind;              // behind since, when valid
-        QElapsedTimer timFlood;               // start of the window input is counted in
+        bool bPend = false;                 // the latest title waits for the buffer to drain
+        QElapsedTimer timBehind;            // behind since, when valid
+        QElapsedTimer timFlood;             // start of the window input is counted in
         int iFloodMess = 0;
         qint64 iFloodByte = 0;
     };
-    void fFeedJoin();                         // devices that connected
-    void fFeedPush(QWebSocket *pSock, Device &d, const QString &sText);
-    void fFeedDrain(QWebSocket *pSock);       // its buffer went out
-    void fFeedHear(QWebSocket *pSock, qint64 iBytes); // it sent something
-    void fFeedLeft(QWebSocket *pSock);
-    void fFeedBeat();
+    void fPartJoin();                       // devices that connected
+    void fPartPush(QWebSocket *pSock, Device &d, const QString &sText);
+    void fPartDrain(QWebSocket *pSock);     // its buffer went out
+    void fPartHear(QWebSocket *pSock, qint64 iBytes); // it sent something
+    void fPartLeft(QWebSocket *pSock);
+    void fPartBeat();
 
     QHttpServer *webServ = nullptr;
-    QTimer *tmrBeat = nullptr;
     QHash<QWebSocket *, Device> hasDevi;
-    QString sLast;                            // the title on air, as sent
+    QTimer *tmrBeat = nullptr;
 };
 
-// The feed's thread and the one object in it, from the GUI thread's side.
+// The web feed from the GUI thread's side: one page at "/" and a live
+// stream of the title on air at "/feed", served from threads of its own.
+// Every call returns at once but starting and stopping, which wait.
 class webFeedHost : public QObject
 {
     Q_OBJECT
 public:
+    // Devices at once; more are turned away until some leave.
+    static constexpr int kDeviceMost = 5000;
+    static constexpr int kParts = 4;           // threads that serve them
+
     explicit webFeedHost(QObject *parent = nullptr);
     ~webFeedHost() override;
 
-    QString fHostStar(quint16 iPort, const QByteArray &sPage, const QByteArray &sTitle); // waits
-    void fHostStop();                          // waits
-    void fHostSend(const QByteArray &sTitle);  // does not wait
-    int fHostDevices() const { return iDevices; }
-    webFeed *fHostFeed() const { return objFeed; }
+    // Listens on every address at iPort; "" or why it cannot. The page and
+    // the title on air go with it.
+    QString fHostStar(quint16 iPort, const QByteArray &sPage, const QByteArray &sTitle);
+    void fHostStop();                          // no more listening, every device let go
+    void fHostSend(const QByteArray &sTitle);
+    int fHostDevices() const;                  // devices connected now
+    qint64 fHostWaiting() const;               // unsent bytes held for them; waits
 
-signals:
-    void sDevices(int iDevices);
+    std::atomic<int> iAll{0};                  // devices connected, all parts
 
 private:
-    class QThread *thrFeed = nullptr;
-    webFeed *objFeed = nullptr;
-    int iDevices = 0;
+    QList<QThread *> lisThre;                  // one per part
+    QList<webFeedPart *> lisPart;
 };

@@ -823,6 +823,7 @@ public:
     QString gWebxErro;     // why gWebxPort cannot be used, "" when it can
     QString gWebxKey;      // display state last looked at
     QByteArray gWebxLast;  // message last sent
+    bool gWebxPend = false; // gWebxLast goes out once the event loop is back
     QLabel *labWebxPort = nullptr, *labWebxAddr = nullptr; // caption, address
     butSpin *spiWebxPort = nullptr; // the port
     butToolX *butWebxQrco = nullptr; // shows the QR code

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -236,7 +237,16 @@ void winMain::fWebxSend()
     if (sMess == gWebxLast)
         return;
     gWebxLast = sMess;
-    objWebx->fHostSend(sMess);
+    // Sent once the step's pictures are on the screen: the feed's threads
+    // then take nothing from the display's own painting.
+    if (gWebxPend)
+        return;
+    gWebxPend = true;
+    QTimer::singleShot(0, this, [this]() {
+        gWebxPend = false;
+        if (objWebx && gWebxBoun != 0)
+            objWebx->fHostSend(gWebxLast);
+    });
 }
 
 // ---------------------------------------------------------------- the QR code

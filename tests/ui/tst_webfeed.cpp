@@ -195,18 +195,18 @@ void tst_webfeed::behindGetsLatest()
     // A device that does not read: its kernel buffer is small and full.
     const int fd = kelvofeed::fOpen(iPort, 2048);
     QVERIFY(fd >= 0);
-    webFeed *feed = w->objWebx->fHostFeed();
     QTRY_COMPARE(w->objWebx->fHostDevices(), 1);
-    const int iMost = 400;
-    const QByteArray sFill(4000, 'x');
+    // More than the system would hold for a socket (4 MB here): the rest
+    // waits in the program, unless only the latest title is kept.
+    const int iMost = 1000;
+    const QByteArray sFill(16000, 'x');
     for (int i = 0; i < iMost; ++i)
         w->objWebx->fHostSend("{\"lines\":[[{\"t\":\"" + QByteArray::number(i) + " " + sFill
                               + "\"}]]}");
-    qint64 iWait = -1;
-    QMetaObject::invokeMethod(feed, [&]() { iWait = feed->fFeedWaiting(); },
-                              Qt::BlockingQueuedConnection);
-    // Held for it: a title or two, never the 1.6 MB sent meanwhile.
-    QVERIFY2(iWait < 3 * 4100, qPrintable(QString::number(iWait)));
+    // Each part of the feed has handled every title once this returns.
+    const qint64 iWait = w->objWebx->fHostWaiting();
+    // Held for it: a title or two, never the 16 MB sent meanwhile.
+    QVERIFY2(iWait < 3 * 16100, qPrintable(QString::number(iWait)));
 
     // Once it reads, it is given the latest title, having missed those between.
     kelvofeed::Reader r;
