@@ -331,6 +331,7 @@ int main(int argc, char **argv)
     const long iRssJoin = fRssKb();
     const Run crowd = fShow(app, w, spy, iSeconds);
     fIdle(1000);
+    const qint64 iWaiting = w.objWebx->fHostWaiting();
     devices.write("quit\n");
     devices.closeWriteChannel();
     devices.waitForFinished(30000);
@@ -362,6 +363,8 @@ int main(int argc, char **argv)
                 fPercentile(lateTitle, 50), fPercentile(lateTitle, 99), fPercentile(lateTitle, 100));
     std::printf("    steps not received by every device: %d of %zu; budget: 99th percentile 50 ms\n",
                 iShort, crowd.stepAt.size());
+    std::printf("    held for the stalled devices at the end: %.1f kB in all (one title each at most)\n",
+                iWaiting / 1024.0);
     std::printf("  the program (all threads):\n");
     std::printf("    %-34s CPU %5.1f %%   memory %6.1f MB\n", "no device:", alone.dCpuPct,
                 alone.iRssKb / 1024.0);

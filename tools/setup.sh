@@ -18,19 +18,22 @@ run|test) ;;
     ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+          # titles on phones: Qt's HTTP server and WebSockets, the QR code
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev pkg-config)
 if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
     # it (xrandr switches its mode); Qt Gui's private headers, through which
     # a widget test changes the virtual screen, and the X library the benches
     # ask for round trips; the fuzzing compiler; the peers of the benchmarks;
     # what builds the Debian package and its manual page, checks it as
-    # lintian and the desktop read it, and reads the page.
+    # lintian and the desktop read it, and reads the page; the browser that
+    # opens the phones' page in its test.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
                qt6-base-private-dev libxcb1-dev
                clang libclang-rt-14-dev ffmpeg python3-srt
                dpkg-dev debhelper lintian help2man man-db file desktop-file-utils appstream
-               librsvg2-bin)
+               librsvg2-bin chromium)
 fi
 
 missing=()
