@@ -281,6 +281,7 @@ void TestSettingsFile::everyNumberBounded_data()
         {"RowsNumb", 1, 4, "2"},          {"RowsSpac", -20, 200, "-5"},
         {"Rows-H", 0, most, "200"},       {"Rows-W", 100, 1918, "1000"},
         {"Rows-X", 0, most, "100"},       {"Rows-Y", 0, most, "100"},
+        {"WebPort", 0, 65535, "8080"},
     };
     for (int k = 0; k <= 4; ++k) {
         const QString row = QString("Row%1").arg(k);
@@ -473,7 +474,7 @@ void TestSettingsFile::defaultFileAtStartUp()
         QCOMPARE(row.show, true);
     }
     QCOMPARE(v.rows[4].spac, 9);  // no such line, and never read
-    QCOMPARE(r.applied.size(), 110 - 2);
+    QCOMPARE(r.applied.size(), 111 - 2);
     QVERIFY(r.unknownKeys.isEmpty());
     QVERIFY(r.linesWithoutEquals.isEmpty());
 }
@@ -483,11 +484,11 @@ void TestSettingsFile::writerLayout()
     const QByteArray bytes = writeSettings(SettingsValues::defaults(), 4);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count("\r\n"), 111);
-    QCOMPARE(bytes.count('\n'), 111);
-    QCOMPARE(bytes.count('\r'), 111);
+    QCOMPARE(bytes.count("\r\n"), 112);
+    QCOMPARE(bytes.count('\n'), 112);
+    QCOMPARE(bytes.count('\r'), 112);
     const QStringList lines = splitCrLf(bytes);
-    QCOMPARE(lines.size(), 111);
+    QCOMPARE(lines.size(), 112);
     for (const QString &sLine : lines) {
         QCOMPARE(sLine.indexOf(QLatin1Char('\'')), 39);
         QCOMPARE(sLine.mid(39, 2), QStringLiteral("' "));
@@ -498,7 +499,8 @@ void TestSettingsFile::writerLayout()
     QCOMPARE(lines.at(16), QStringLiteral("Row0BackColo=#000000") + QString(19, QLatin1Char(' '))
                                + QStringLiteral("' line 0 background color"));
     QCOMPARE(lines.at(16 + 4 * 17 + 11).left(9), QStringLiteral("Row4Spac="));
-    QCOMPARE(lines.last().left(9), QStringLiteral("WindBack="));
+    QCOMPARE(lines.at(lines.size() - 2).left(9), QStringLiteral("WindBack="));
+    QCOMPARE(lines.last().left(8), QStringLiteral("WebPort="));
 }
 
 void TestSettingsFile::longTextStaysWhole()
@@ -523,8 +525,8 @@ void TestSettingsFile::defaultFileMatchesWriter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(bytes.count("\r\n"), 110);
-    QCOMPARE(bytes.count('\n'), 110);
+    QCOMPARE(bytes.count("\r\n"), 111);
+    QCOMPARE(bytes.count('\n'), 111);
 
     QStringList expected = splitCrLf(writeSettings(SettingsValues::defaults(), 4));
     const int iRow4Spac = expected.indexOf(QRegularExpression(QStringLiteral("^Row4Spac=0 +' .*")));
@@ -584,6 +586,7 @@ void TestSettingsFile::roundTrip()
     v.frame = {2, 3, 1500, 160};
     v.secoItal = true;
     v.windBack = QStringLiteral("#0a0b0c");
+    v.webPort = 8080;
     for (int i = 0; i <= 4; ++i) {
         SettingsLine &row = v.rows[i];
         row.colB = QStringLiteral("#10203%1").arg(i);
@@ -610,7 +613,7 @@ void TestSettingsFile::roundTrip()
                  w.rows[4].spac = 9;
                  return w;
              }(), 4));
-    QCOMPARE(r.applied.size(), 108);
+    QCOMPARE(r.applied.size(), 109);
     QCOMPARE(r.values.rows[2].rota, -0.6);
 }
 
@@ -635,13 +638,14 @@ void TestSettingsFile::realsWritten()
 void TestSettingsFile::keyTable()
 {
     const QList<SettingsKey> &keys = settingsKeys();
-    QCOMPARE(keys.size(), 111);
+    QCOMPARE(keys.size(), 112);
     QCOMPARE(keys.first().key, QStringLiteral("Cent-H"));
     QCOMPARE(keys.at(15).key, QStringLiteral("Menu-Y"));
     QCOMPARE(keys.at(16).key, QStringLiteral("Row0BackColo"));
     QCOMPARE(keys.at(100).key, QStringLiteral("Row4-Y"));
     QCOMPARE(keys.at(101).key, QStringLiteral("RowsHone"));
-    QCOMPARE(keys.last().key, QStringLiteral("WindBack"));
+    QCOMPARE(keys.at(110).key, QStringLiteral("WindBack"));
+    QCOMPARE(keys.last().key, QStringLiteral("WebPort"));
     QStringList unread;
     for (const SettingsKey &k : keys) {
         QCOMPARE(settingsKey(k.key), &k);
