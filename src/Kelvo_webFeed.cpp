@@ -91,7 +91,7 @@ bool webFeedPart::fPartStar(int fd, const QByteArray &sPage, const QByteArray &s
 
 void webFeedPart::fPartJoin()
 {
-    auto *host = static_cast<webFeedHost *>(pHost);
+    webFeedHost *host = pHost;
     while (webServ && webServ->hasPendingWebSocketConnections()) {
         QWebSocket *pSock = webServ->nextPendingWebSocketConnection().release();
         if (!pSock)
@@ -186,7 +186,7 @@ void webFeedPart::fPartLeft(QWebSocket *pSock)
     if (hasDevi.remove(pSock) == 0)
         return;
     iDevices.fetch_sub(1);
-    static_cast<webFeedHost *>(pHost)->iAll.fetch_sub(1);
+    pHost->iAll.fetch_sub(1);
     pSock->disconnect(this);
     pSock->deleteLater();
 }
@@ -200,7 +200,7 @@ void webFeedPart::fPartDrop()
         pSock->deleteLater();
     }
     iDevices.fetch_sub(int(hasDevi.size()));
-    static_cast<webFeedHost *>(pHost)->iAll.fetch_sub(int(hasDevi.size()));
+    pHost->iAll.fetch_sub(int(hasDevi.size()));
     hasDevi.clear();
     delete tmrBeat;
     tmrBeat = nullptr;

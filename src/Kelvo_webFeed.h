@@ -14,6 +14,7 @@ class QHttpServer;
 class QThread;
 class QTimer;
 class QWebSocket;
+class webFeedHost;
 
 // A share of the web feed, in a thread of its own: writing a title to a
 // socket costs some microseconds in the kernel, and thousands of devices are
@@ -48,7 +49,7 @@ public:
 
     std::atomic<int> iDevices{0};           // read from any thread
     QString sLast;                          // the title on air, as sent
-    QObject *pHost = nullptr;               // the webFeedHost it belongs to
+    webFeedHost *pHost = nullptr;           // the host it belongs to
 
 private:
     struct Device

@@ -66,8 +66,10 @@ void winMain::fWebxCrea()
     labWebxAddr->setObjectName("labWebxAddr");
     labWebxAddr->setTextFormat(Qt::PlainText);
     labWebxAddr->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Why a port cannot be used may take two lines.
+    labWebxAddr->setWordWrap(true);
     const int iX = spiWebxPort->x() + spiWebxPort->width() + 8;
-    labWebxAddr->setGeometry(iX, 214, 645 - iX - 4, 20);
+    labWebxAddr->setGeometry(iX, 210, 645 - iX - 4, 28);
     butWebxQrco = fSettTool(P, "butWebxQrco", nullptr, 648, 212);
     // Its picture is a code itself, drawn small: no other sign says "scan me".
     butWebxQrco->setIcon(QIcon(QPixmap::fromImage(

@@ -179,6 +179,12 @@ const Entry kEnglish[] = {
         // saving the edited titles: over an existing file, and a failed write
         {"msgFileReplMess", "This file exists already.|Replace it?"},
         {"msgFileWritFail", "Can't write title file:"},
+        // titles on phones: the port, its address or why it cannot be used, the QR code
+        {"labWebxPort", "Titles on phones (port)"},
+        {"labWebxNone", "Off"},
+        {"msgWebxErro", "Port %1: %2"},
+        {"butWebxQrco", "Show the address as a QR code, to scan with a phone"},
+        {"diaWebx", "Titles on phones: scan this code"},
 };
 
 QByteArray withHeader(const QByteArray &body)
