@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QNetworkInterface>
 #include <QPainter>
@@ -30,6 +31,25 @@ constexpr int kQrcoSide = 420;          // the QR code in its window, px
 constexpr int kWebxPortMost = 65535;
 const char *const kWebxAddrStyl = "color:#ffffff;";
 const char *const kWebxErroStyl = "color:#ff5555;";
+
+// Return in the port box takes the port typed; the box passes the key on
+// to the show's commands as before.
+class webxPortKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int iKey = static_cast<QKeyEvent *>(event)->key();
+            if (iKey == Qt::Key_Return || iKey == Qt::Key_Enter)
+                static_cast<QSpinBox *>(watched)->interpretText();
+        }
+        return false;
+    }
+};
 
 // The code as a picture: dark modules on white with the quiet zone of four
 // modules a reader needs, each module iScale pixels.
@@ -60,6 +80,7 @@ void winMain::fWebxCrea()
     spiWebxPort->setObjectName("spiWebxPort");
     // A port typed digit by digit is taken once, when it is complete.
     spiWebxPort->setKeyboardTracking(false);
+    spiWebxPort->installEventFilter(new webxPortKeys(spiWebxPort));
     spiWebxPort->fSpinFit();
     connect(spiWebxPort, &QSpinBox::valueChanged, this, &winMain::fWebxPort);
     labWebxAddr = new QLabel(P);

@@ -78,6 +78,7 @@ private slots:
     void devicesCannotSteer();
     void behindGetsLatest();
     void portTakenAndChanged();
+    void portTyped();
     void portFromSettings();
 
 private:
@@ -254,6 +255,20 @@ void tst_webfeed::portTakenAndChanged()
     QVERIFY(w->diaWebx);
     w->butWebxQrco->click();
     QTRY_VERIFY(!w->diaWebx);
+}
+
+void tst_webfeed::portTyped()
+{
+    // The operator types a port, digit by digit, and presses Return: the
+    // feed moves there once, not to each number on the way.
+    const int iNew = fFreePort();
+    w->spiWebxPort->setFocus();
+    w->spiWebxPort->selectAll();
+    QTest::keyClicks(w->spiWebxPort, QString::number(iNew));
+    QCOMPARE(w->gWebxBoun, iPort);
+    QTest::keyClick(w->spiWebxPort, Qt::Key_Return);
+    QCOMPARE(w->gWebxBoun, iNew);
+    iPort = iNew;
 }
 
 void tst_webfeed::portFromSettings()
