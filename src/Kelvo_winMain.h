@@ -12,6 +12,7 @@
 
 #include "EditHistory.h"
 #include "OscCommand.h"
+#include "FeedText.h"
 #include "PlayClock.h"
 #include "ShowRecord.h"
 #include "TitleFile.h"
@@ -52,6 +53,9 @@ class fileRead;
 class gridDrop;
 class gridLook;
 class menuSkin;
+class webFeedHost;
+class butSpin;
+class diaSkin;
 
 // A bounded setting: integer bounds, default and value; real bounds, step,
 // default and value. Fields a setting does not use stay zero.
@@ -872,6 +876,7 @@ public:
 public:
     void fOscxTake(int iPort, const QString &sAddr); // settings read: listens anew if they differ
     void fOscxBind();      // listens on gOscxAddr, port gOscxPort; 0: not at all
+    void fOscxCrea();      // port, address and state on the General page
     void fOscxStat();      // the settings window shows the port, the address and the state
     void fOscxNote(const QByteArray &address, const QByteArray &types, const QString &sWhy);
     void fOscxRun(const OscRequest &req); // one command, as its key would
@@ -911,4 +916,34 @@ public:
     QPointer<diaHelpSkin> diaHelp; // help window while open
     QPointer<QTextEdit> texHelp;   // its read-only view of the document
     bool gHelpDial = false; // help window open
+
+    // ------------------------------------------------------------ web feed (Kelvo_winMain_Webx.cpp)
+public:
+    void fWebxCrea();      // port, address and QR button on the General page
+    void fWebxText();      // their texts in the language in force
+    void fWebxTake();      // settings read: the box and the feed follow gWebxPort
+    void fWebxBind();      // the feed listens on gWebxPort, or stops (0)
+    QString fWebxAddr() const; // the address a phone opens, "" while the feed is off
+    void fWebxAddrShow();  // the address, or why the port cannot be used
+    FeedLine fWebxLine(int iR); // display line iR as the audience reads it
+    QByteArray fWebxMess();  // the message for the title on air
+    void fWebxSend();      // the display changed: devices follow
+
+public slots:
+    void fWebxPort(int iPort); // the port box changed
+    void fWebxQrco();      // opens or closes the QR code of the address
+    void fWebxQrcoClos();
+
+public:
+    webFeedHost *objWebx = nullptr; // the feed and its thread, made when first turned on
+    int gWebxPort = 0;     // port asked for (settings key WebPort), 0 off
+    int gWebxBoun = 0;     // port the feed listens on, 0 none
+    QString gWebxErro;     // why gWebxPort cannot be used, "" when it can
+    QString gWebxKey;      // display state last looked at
+    QByteArray gWebxLast;  // message last sent
+    bool gWebxPend = false; // gWebxLast goes out once the event loop is back
+    QLabel *labWebxPort = nullptr, *labWebxAddr = nullptr; // caption, address
+    butSpin *spiWebxPort = nullptr; // the port
+    butToolX *butWebxQrco = nullptr; // shows the QR code
+    QPointer<diaSkin> diaWebx; // the QR code window while open
 };

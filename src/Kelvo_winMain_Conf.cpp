@@ -260,6 +260,7 @@ SettingsValues winMain::fConfValues() const
     fConfBind(*this, v, [](const auto &home, auto &value) { fConfOut(home, value); });
     v.oscPort = gOscxPort;
     v.oscAddr = gOscxAddr;
+    v.webPort = gWebxPort;
     return v;
 }
 
@@ -295,10 +296,13 @@ void winMain::fConfTake(const SettingsReadResult &r)
         gWindAudiGone = false;
         fWindScrn();
     }
-    // The desk listens on this machine's network, whichever show is opened:
-    // the general settings alone say where, never a title file's or the defaults.
-    if (gConf == 1)
+    // The desk and the phones' feed listen on this machine's network,
+    // whichever show is opened: the general settings alone say where, never
+    // a title file's or the defaults.
+    if (gConf == 1) {
         fOscxTake(v.oscPort, v.oscAddr);
+        gWebxPort = v.webPort;
+    }
     if (diaSett) {
         // The window shows what was read; its handlers do not run again.
         diaSettSkin *S = diaSett;
@@ -323,6 +327,7 @@ void winMain::fConfTake(const SettingsReadResult &r)
     // general settings.
     if (r.menuMode >= 0 && fraMenu)
         fMenuAdapt(r.menuMode);
+    fWebxTake();
     for (const QPair<int, int> &t : r.tests)
         QMessageBox::information(winWind, "test",
                                  QString("objRow1.spac %1, objRow2.spac %2").arg(t.first).arg(t.second));

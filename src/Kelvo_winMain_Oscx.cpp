@@ -230,3 +230,30 @@ void winMain::fOscxSend()
     gOscxLast = told;
     sokOscx->writeDatagram(bytes, QHostAddress(gOscxPeer), gOscxPeerPort);
 }
+
+// The General page's desk control: port (0 off), address (empty all) and
+// whether it listens.
+void winMain::fOscxCrea()
+{
+    diaSettSkin *S = diaSett;
+    QWidget *P = S->tabGene;
+    S->labOscxPort = fSettLabe(P, "labOscxPort", 10, 190, 200);
+    S->spiOscxPort = new butSpin(P, 10, 212, 0, 65535, 1, gOscxPort);
+    S->spiOscxPort->setObjectName("spiOscxPort");
+    // Typed digits take effect once confirmed, not one by one.
+    S->spiOscxPort->setKeyboardTracking(false);
+    connect(S->spiOscxPort, &QSpinBox::valueChanged, this, &winMain::fOscxSettPort);
+    const int iAddrX = S->spiOscxPort->x() + S->spiOscxPort->width() + 8;
+    S->ediOscxAddr = new QLineEdit(gOscxAddr, P);
+    S->ediOscxAddr->setObjectName("ediOscxAddr");
+    S->ediOscxAddr->setStyleSheet(
+        "background-color:#ffffff;color:#000000;border:1px solid #777777;");
+    S->ediOscxAddr->setMaxLength(64);
+    S->ediOscxAddr->setGeometry(iAddrX, 212, 130, S->spiOscxPort->height());
+    connect(S->ediOscxAddr, &QLineEdit::editingFinished, this, &winMain::fOscxSettAddr);
+    S->labOscxStat = new QLabel(P);
+    S->labOscxStat->setObjectName("labOscxStat");
+    const int iStatX = iAddrX + 130 + 8;
+    S->labOscxStat->setGeometry(iStatX, 212, 340 - iStatX, S->spiOscxPort->height());
+    fOscxStat();
+}

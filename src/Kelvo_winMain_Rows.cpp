@@ -407,6 +407,7 @@ void winMain::fRowsShow(int pShow)
         butRoll->setIcon(QIcon(QPixmap(bShow ? ":/Imag/Kelvo_roll_open.png"
                                              : ":/Imag/Kelvo_roll_clos.png")));
     fOscxTell(-1);
+    fWebxSend();
 }
 
 void winMain::fRowsShowSlot() { fRowsShow(-1); }

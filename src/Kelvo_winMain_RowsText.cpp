@@ -313,4 +313,5 @@ void winMain::fRowsTextForm()
     if (gRowsNext >= 0)
         fRowsTextNext(gRowsNext);
     fPrvwNext(); // the operator's preview follows the lines
+    fWebxSend();
 }

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -342,26 +341,8 @@ void winMain::fSettCreaGene()
     S->labJumpBase->setVisible(gSrtx);
     S->spiJumpBase->setVisible(gSrtx);
 
-    // Desk control: port (0 off), address (empty all) and whether it listens.
-    S->labOscxPort = fSettLabe(P, "labOscxPort", 10, 190, 200);
-    S->spiOscxPort = new butSpin(P, 10, 212, 0, 65535, 1, gOscxPort);
-    S->spiOscxPort->setObjectName("spiOscxPort");
-    // Typed digits take effect once confirmed, not one by one.
-    S->spiOscxPort->setKeyboardTracking(false);
-    connect(S->spiOscxPort, &QSpinBox::valueChanged, this, &winMain::fOscxSettPort);
-    const int iAddrX = S->spiOscxPort->x() + S->spiOscxPort->width() + 8;
-    S->ediOscxAddr = new QLineEdit(gOscxAddr, P);
-    S->ediOscxAddr->setObjectName("ediOscxAddr");
-    S->ediOscxAddr->setStyleSheet(
-        "background-color:#ffffff;color:#000000;border:1px solid #777777;");
-    S->ediOscxAddr->setMaxLength(64);
-    S->ediOscxAddr->setGeometry(iAddrX, 212, 130, S->spiOscxPort->height());
-    connect(S->ediOscxAddr, &QLineEdit::editingFinished, this, &winMain::fOscxSettAddr);
-    S->labOscxStat = new QLabel(P);
-    S->labOscxStat->setObjectName("labOscxStat");
-    const int iStatX = iAddrX + 130 + 8;
-    S->labOscxStat->setGeometry(iStatX, 212, 340 - iStatX, S->spiOscxPort->height());
-    fOscxStat();
+    fOscxCrea();
+    fWebxCrea();
 }
 
 void winMain::fSettAdapt()
@@ -430,6 +411,7 @@ void winMain::fSettText()
         return;
     diaSettSkin *S = diaSett;
     S->labTitl->setText(fL("diaSett"));
+    fWebxText();
     S->fSettTabsText({fL("tabSett0"), fL("tabSett1"), fL("tabSett2"), fL("tabSett3")});
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
              S->butFont, S->butHoriCent, S->butHoriLeft, S->butHoriRigh, S->butLocaCent,

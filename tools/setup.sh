@@ -19,7 +19,9 @@ run|test) ;;
 esac
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-          liblo-dev)
+          # the desk control (OSC); titles on phones: Qt's HTTP server and
+          # WebSockets, the QR code
+          liblo-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
 if [ "$mode" = test ]; then
     # The virtual display and what drives and checks the real program on
     # it (xrandr switches its mode); Qt Gui's private headers, through which
@@ -28,13 +30,14 @@ if [ "$mode" = test ]; then
     # what builds the Debian package and its manual page, checks it as
     # lintian and the desktop read it, and reads the page; an X server with
     # the dummy video driver, which gives one desktop two monitors (the
-    # audience screen's test); OSC's own sender and ss, which the desk test uses.
+    # audience screen's test); OSC's own sender and ss, which the desk test
+    # uses; the browser that opens the phones' page in its test.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils
                xserver-xorg-core xserver-xorg-video-dummy
                qt6-base-private-dev libxcb1-dev
                clang libclang-rt-14-dev ffmpeg python3-srt
                dpkg-dev debhelper lintian help2man man-db file desktop-file-utils appstream
-               librsvg2-bin
+               librsvg2-bin chromium
                liblo-tools iproute2)
 fi
 

@@ -79,6 +79,7 @@ struct SettingsValues
     QString oscAddr;                // ... and the address it listens on, empty all
     bool prvwShow = true;           // the operator's preview of the next title (gPrvwShow)
     bool prvwBlin = false;          // blind cueing (gPrvwBlin)
+    int webPort = 0;                // the web feed's port, 0 off
 
     // The values the default settings file holds, unread ("?" families,
     // -1 for the computed positions and sizes).

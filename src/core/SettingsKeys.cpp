@@ -206,6 +206,8 @@ const General kLast[] = {
      "preview of the next title shown"},
     {"PrvwBlin", K::Boolean, general<&V::prvwBlin>, B::None, {}, nullptr, true,
      "blind cueing: go to, find and a click arm the title"},
+    {"WebPort", K::Integer, general<&V::webPort>, B::Own, {0, 65535}, nullptr, true,
+     "web feed port for phones (0=off)"},
 };
 
 // One key of every line block, "Row" + line number + suffix.

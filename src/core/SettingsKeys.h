@@ -65,8 +65,8 @@ struct SettingsKey
 };
 
 // Every key in the writer's order: the general keys Cent-H to Menu-Y, the
-// blocks of lines 0 to 4, then RowsHone to WindBack, then this computer's own:
-// ScrnAudi, OscPort and OscAddr, then the preview's two. 116 keys.
+// blocks of lines 0 to 4, then RowsHone to WindBack, then the keys added
+// since: ScrnAudi, OscPort, OscAddr, PrvwShow, PrvwBlin and WebPort. 117 keys.
 const QList<SettingsKey> &settingsKeys();
 
 // The key's entry, or nullptr for a key the program does not know.

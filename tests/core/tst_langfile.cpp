@@ -200,6 +200,12 @@ const Entry kEnglish[] = {
         {"msgPerfDone", "Show as performed saved:"},
         {"msgPerfFail", "Can't save the show as performed:"},
         {"msgPerfNone", "Nothing to save yet:|no title has been on the air."},
+        // titles on phones: the port, its address or why it cannot be used, the QR code
+        {"labWebxPort", "Titles on phones (port)"},
+        {"labWebxNone", "Off"},
+        {"msgWebxErro", "Port %1: %2"},
+        {"butWebxQrco", "Show the address as a QR code, to scan with a phone"},
+        {"diaWebx", "Titles on phones: scan this code"},
 };
 
 QByteArray withHeader(const QByteArray &body)

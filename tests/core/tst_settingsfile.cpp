@@ -291,6 +291,7 @@ void TestSettingsFile::everyNumberBounded_data()
         {"Rows-H", 0, most, "200"},       {"Rows-W", 100, 1918, "1000"},
         {"Rows-X", 0, most, "100"},       {"Rows-Y", 0, most, "100"},
         {"OscPort", 0, 65535, "9000"},
+        {"WebPort", 0, 65535, "8080"},
     };
     for (int k = 0; k <= 4; ++k) {
         const QString row = QString("Row%1").arg(k);
@@ -483,7 +484,7 @@ void TestSettingsFile::defaultFileAtStartUp()
         QCOMPARE(row.show, true);
     }
     QCOMPARE(v.rows[4].spac, 9);  // no such line, and never read
-    QCOMPARE(r.applied.size(), 114 - 2);
+    QCOMPARE(r.applied.size(), 115 - 2);
     QVERIFY(r.unknownKeys.isEmpty());
     QVERIFY(r.linesWithoutEquals.isEmpty());
 }
@@ -493,11 +494,11 @@ void TestSettingsFile::writerLayout()
     const QByteArray bytes = writeSettings(SettingsValues::defaults(), 4);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count("\r\n"), 116);
-    QCOMPARE(bytes.count('\n'), 116);
-    QCOMPARE(bytes.count('\r'), 116);
+    QCOMPARE(bytes.count("\r\n"), 117);
+    QCOMPARE(bytes.count('\n'), 117);
+    QCOMPARE(bytes.count('\r'), 117);
     const QStringList lines = splitCrLf(bytes);
-    QCOMPARE(lines.size(), 116);
+    QCOMPARE(lines.size(), 117);
     for (const QString &sLine : lines) {
         QCOMPARE(sLine.indexOf(QLatin1Char('\'')), 39);
         QCOMPARE(sLine.mid(39, 2), QStringLiteral("' "));
@@ -511,7 +512,8 @@ void TestSettingsFile::writerLayout()
     QCOMPARE(lines.at(110).left(9), QStringLiteral("WindBack="));
     QCOMPARE(lines.at(114), QStringLiteral("PrvwShow=true") + QString(26, QLatin1Char(' '))
                                 + QStringLiteral("' preview of the next title shown"));
-    QCOMPARE(lines.last().left(15), QStringLiteral("PrvwBlin=false "));
+    QCOMPARE(lines.at(115).left(15), QStringLiteral("PrvwBlin=false "));
+    QCOMPARE(lines.last().left(8), QStringLiteral("WebPort="));
 }
 
 void TestSettingsFile::longTextStaysWhole()
@@ -536,8 +538,8 @@ void TestSettingsFile::defaultFileMatchesWriter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(bytes.count("\r\n"), 115);
-    QCOMPARE(bytes.count('\n'), 115);
+    QCOMPARE(bytes.count("\r\n"), 116);
+    QCOMPARE(bytes.count('\n'), 116);
 
     QStringList expected = splitCrLf(writeSettings(SettingsValues::defaults(), 4));
     const int iRow4Spac = expected.indexOf(QRegularExpression(QStringLiteral("^Row4Spac=0 +' .*")));
@@ -597,6 +599,7 @@ void TestSettingsFile::roundTrip()
     v.frame = {2, 3, 1500, 160};
     v.secoItal = true;
     v.windBack = QStringLiteral("#0a0b0c");
+    v.webPort = 8080;
     for (int i = 0; i <= 4; ++i) {
         SettingsLine &row = v.rows[i];
         row.colB = QStringLiteral("#10203%1").arg(i);
@@ -623,7 +626,7 @@ void TestSettingsFile::roundTrip()
                  w.rows[4].spac = 9;
                  return w;
              }(), 4));
-    QCOMPARE(r.applied.size(), 112);
+    QCOMPARE(r.applied.size(), 113);
     QCOMPARE(r.values.rows[2].rota, -0.6);
 }
 
@@ -648,14 +651,14 @@ void TestSettingsFile::realsWritten()
 void TestSettingsFile::keyTable()
 {
     const QList<SettingsKey> &keys = settingsKeys();
-    QCOMPARE(keys.size(), 116);
+    QCOMPARE(keys.size(), 117);
     QCOMPARE(keys.first().key, QStringLiteral("Cent-H"));
     QCOMPARE(keys.at(15).key, QStringLiteral("Menu-Y"));
     QCOMPARE(keys.at(16).key, QStringLiteral("Row0BackColo"));
     QCOMPARE(keys.at(100).key, QStringLiteral("Row4-Y"));
     QCOMPARE(keys.at(101).key, QStringLiteral("RowsHone"));
     QCOMPARE(keys.at(110).key, QStringLiteral("WindBack"));
-    QCOMPARE(keys.last().key, QStringLiteral("PrvwBlin"));
+    QCOMPARE(keys.last().key, QStringLiteral("WebPort"));
     QStringList unread;
     for (const SettingsKey &k : keys) {
         QCOMPARE(settingsKey(k.key), &k);

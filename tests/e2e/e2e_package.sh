@@ -99,6 +99,10 @@ done
 met_one() { # "name" or "name (op version)"
     local name=${1%% *} ver
     ver=$(dpkg-query -W -f='${Version}\n' "$name" 2>/dev/null | head -1)
+    # A virtual package (qt6-websockets-abi): what an installed package
+    # provides under that name, at the version it gives.
+    [ -n "$ver" ] || ver=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+        sed -n 's/^ii *|//p' | tr ',' '\n' | sed -n "s/^ *$name (= \(.*\)) *\$/\1/p" | head -1)
     [ -n "$ver" ] || return 1
     [[ $1 =~ \((.+)\ (.+)\) ]] || return 0
     dpkg --compare-versions "$ver" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"

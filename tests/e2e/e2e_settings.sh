@@ -37,8 +37,8 @@ wait "$E2E_PID"; code=$?; E2E_PID=""
 e2e_check "with exit code 0" test "$code" -eq 0
 
 e2e_check "kelvo.cfg is in the private home" test -f "$cfg"
-e2e_check "116 lines" test "$(wc -l <"$cfg")" -eq 116
-e2e_check "each ending in CR LF" test "$(grep -c $'\r$' "$cfg")" -eq 116
+e2e_check "117 lines" test "$(wc -l <"$cfg")" -eq 117
+e2e_check "each ending in CR LF" test "$(grep -c $'\r$' "$cfg")" -eq 117
 e2e_check "the bar's place is in it" grep -q '^Menu-Y=380 ' "$cfg"
 cp "$cfg" "$E2E_DIR/saved.cfg"
 

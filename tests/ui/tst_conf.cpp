@@ -440,15 +440,15 @@ void tst_conf::saveGeneral()
     saved = fRead(gene);
     QCOMPARE(saved, writeSettings(w->fConfValues(), 4));
     const QList<QByteArray> lines = saved.split('\n');
-    QCOMPARE(lines.size(), 117); // the last line end leaves an empty piece
+    QCOMPARE(lines.size(), 118); // the last line end leaves an empty piece
     QVERIFY(lines.last().isEmpty());
-    for (int i = 0; i < 116; ++i) {
+    for (int i = 0; i < 117; ++i) {
         QVERIFY2(lines.at(i).endsWith('\r'), lines.at(i).constData());
         QCOMPARE(lines.at(i).indexOf('\''), 39);
     }
     // The default resource's keys in the same order, plus the spacing of line 4.
     QStringList keys = fKeys(fRead(":/Help/Kelvo_Default.cfg"));
-    QCOMPARE(keys.size(), 115);
+    QCOMPARE(keys.size(), 116);
     keys.insert(keys.indexOf("Row4Show") + 1, "Row4Spac");
     QCOMPARE(fKeys(saved), keys);
     for (const char *line : {"Menu-Y=500 ", "Menu-X=842 ", "JumpBase=0.7 ", "Row1Rota=1.5 ",
@@ -875,7 +875,7 @@ void tst_conf::quitSavesGeneral()
     const QByteArray written = fRead(gene);
     QCOMPARE(written, writeSettings(w->fConfValues(), w->gGridCols));
     QVERIFY(written.contains("\nJumpBase=0.4 "));
-    QCOMPARE(written.count("\r\n"), 116);
+    QCOMPARE(written.count("\r\n"), 117);
     QCOMPARE(kelvotest::fLogBlock(dir.path() + "/film.log"), QByteArray("[Error] Row 12 - Line is too wide\n"));
     QVERIFY(!QFile::exists(dir.path() + "/film.cfg"));
 }
