@@ -40,6 +40,8 @@ rowLabe::rowLabe(QWidget *parent) : QLabel(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     docText.setUndoRedoEnabled(false);
     docText.setDocumentMargin(0);
+    docPlai.setUndoRedoEnabled(false);
+    docPlai.setDocumentMargin(0);
 }
 
 QPixmap rowLabe::fPictFind(const QString &sFind)
@@ -166,6 +168,26 @@ QString fRowsTextBody(const QString &sText, int hori)
     const char *align = hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>"
                                                                 : "<p align=right>";
     return align + fRowsTextSafe(sText) + "</p>";
+}
+
+QString fRowsTextPlai(const QString &sSafe)
+{
+    if (sSafe.isEmpty() || sSafe.isRightToLeft())
+        return {};
+    QChar prev = u' '; // no blank at the start
+    for (const QChar c : sSafe) {
+        if (c == u'<' || c == u'>' || c == u'&')
+            return {};
+        if (c.isSpace() && (c != u' ' || prev == u' '))
+            return {};
+        const QChar::Category cat = c.category();
+        if (cat == QChar::Other_Control || cat == QChar::Other_Format)
+            return {};
+        prev = c;
+    }
+    if (prev == u' ')
+        return {};
+    return sSafe;
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextOption>
 
 // The display frame: a borderless rectangle on the background that holds the
 // four title lines. It keeps its own place and size; every key it receives
@@ -42,6 +44,24 @@ public:
 
     QTextDocument docText; // the text as the audience sees it
     QString sStyl, sBody;  // what docText holds
+
+    // A plain title (no markup, see fRowsTextPlai) is laid out on its own,
+    // as the document lays out its one line: the font, format, options and
+    // places of that line are taken once from a short sample document of
+    // the same style, alignment and size.
+    bool bPlai = true;     // plain titles without a document (false: every title through it)
+    QTextDocument docPlai; // the sample
+    QString sPlaiKey;      // what the sample was made from
+    struct rowPlai
+    {
+        QFont font;
+        QTextCharFormat form;
+        QTextOption opti;
+        QPointF posLayo, posLine; // the paragraph's and its line's places
+        qreal dWidt = 0;          // the line's width
+        qreal dRest = 0;          // the document's height less its line's
+        bool bLead = false;       // the line's height counts the leading
+    } objPlai;
     QImage imgText;        // text and outline before they go on the background
     QString sKey;          // what the current picture was painted from
 
@@ -69,6 +89,12 @@ QString fRowsTextSafe(const QString &sText);
 // sheet is parsed once and kept while only the text changes.
 QString fRowsTextStyl(const QFont &font, const QColor &colF);
 QString fRowsTextBody(const QString &sText, int hori);
+
+// The text of a line's safe text (fRowsTextSafe) when the document would
+// show it as it stands: no style tag, no entity, no blank that the markup
+// folds or drops, no control or format character, and a paragraph that
+// runs left to right; else a null string.
+QString fRowsTextPlai(const QString &sSafe);
 
 // The bounding box of the pixels of a layer that are not transparent; empty
 // when there are none.
