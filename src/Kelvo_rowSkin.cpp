@@ -170,12 +170,31 @@ QString fRowsTextBody(const QString &sText, int hori)
     return align + fRowsTextSafe(sText) + "</p>";
 }
 
-QString fRowsTextPlai(const QString &sSafe)
+QString fRowsTextPlai(const QString &sSafe, QString *pWrap)
 {
-    if (sSafe.isEmpty() || sSafe.isRightToLeft())
+    pWrap->clear();
+    // Style tags that hold for the whole line: opened at its start, closed
+    // at its end in the reverse order.
+    QStringView text(sSafe);
+    for (int n = 0; n < 3; ++n) {
+        bool bFound = false;
+        for (const QLatin1String open : {QLatin1String("<b>"), QLatin1String("<i>"),
+                                         QLatin1String("<u>")}) {
+            const QString close = QLatin1String("</") + open.mid(1);
+            if (!pWrap->contains(open) && text.startsWith(open) && text.endsWith(close)) {
+                *pWrap += open;
+                text = text.mid(3, text.size() - 3 - close.size());
+                bFound = true;
+                break;
+            }
+        }
+        if (!bFound)
+            break;
+    }
+    if (text.isEmpty() || text.toString().isRightToLeft())
         return {};
     QChar prev = u' '; // no blank at the start
-    for (const QChar c : sSafe) {
+    for (const QChar c : text) {
         if (c == u'<' || c == u'>' || c == u'&')
             return {};
         if (c.isSpace() && (c != u' ' || prev == u' '))
@@ -187,7 +206,7 @@ QString fRowsTextPlai(const QString &sSafe)
     }
     if (prev == u' ')
         return {};
-    return sSafe;
+    return text.toString();
 }
 
 namespace {

@@ -91,10 +91,12 @@ QString fRowsTextStyl(const QFont &font, const QColor &colF);
 QString fRowsTextBody(const QString &sText, int hori);
 
 // The text of a line's safe text (fRowsTextSafe) when the document would
-// show it as it stands: no style tag, no entity, no blank that the markup
+// show it as it stands in one style: no style tag but those that open at
+// its start and close at its end (*pWrap receives the opening ones, as
+// "<i>" for a line wholly in italics), no entity, no blank that the markup
 // folds or drops, no control or format character, and a paragraph that
 // runs left to right; else a null string.
-QString fRowsTextPlai(const QString &sSafe);
+QString fRowsTextPlai(const QString &sSafe, QString *pWrap);
 
 // The bounding box of the pixels of a layer that are not transparent; empty
 // when there are none.

@@ -104,10 +104,11 @@ namespace {
 // Takes from a sample document of the line's style, alignment and size what
 // the document does with a paragraph of one line; only when one of those
 // changed.
-bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori)
+bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori,
+                   const QString &sWrap)
 {
     const QString sKey = QString::number(W) + u'|' + QString::number(H) + u'|'
-        + QString::number(hori) + u'|' + sStyl;
+        + QString::number(hori) + u'|' + sWrap + u'|' + sStyl;
     if (label->sPlaiKey == sKey)
         return true;
     label->sPlaiKey.clear();
@@ -115,7 +116,10 @@ bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori)
     doc.setPageSize(QSizeF(W, H));
     doc.setTextWidth(W);
     doc.setDefaultStyleSheet(sStyl);
-    doc.setHtml(fRowsTextBody(QStringLiteral("x"), hori));
+    QString sClose; // the closing tags, in the reverse order
+    for (qsizetype i = 0; i + 3 <= sWrap.size(); i += 3)
+        sClose.prepend(QLatin1String("</") + sWrap.mid(i + 1, 2));
+    doc.setHtml(fRowsTextBody(sWrap + u'x' + sClose, hori));
     const qreal dDocH = doc.size().height(); // lays the sample out
     rowLabe::rowPlai &P = label->objPlai;
     const QTextBlock block = doc.begin();
@@ -139,9 +143,9 @@ bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori)
 // does not fit on one line within the pads (the document then makes it
 // smaller). *pD receives the document's height.
 bool fRowsPlaiLayo(rowLabe *label, const objRows &R, int W, int H, const QString &sStyl,
-                   const QString &sPlai, QTextLayout &layout, qreal *pD)
+                   const QString &sPlai, const QString &sWrap, QTextLayout &layout, qreal *pD)
 {
-    if (!fRowsPlaiTake(label, W, H, sStyl, R.hori))
+    if (!fRowsPlaiTake(label, W, H, sStyl, R.hori, sWrap))
         return false;
     const rowLabe::rowPlai &P = label->objPlai;
     layout.setText(sPlai);
@@ -192,7 +196,8 @@ QString fRowsTextKey(const objRows &R, int W, int H, const QString &sStyl, const
 
 // The picture of one line of W x H pixels: background, text, outline, rotation.
 QPixmap fRowsTextPict(rowLabe *label, const objRows &R, int W, int H, const QString &sStyl,
-                      const QString &sBody, const QString &sPlai, bool bInk)
+                      const QString &sBody, const QString &sPlai, const QString &sWrap,
+                      bool bInk)
 {
     QImage pix(W, H, QImage::Format_RGB32);
     pix.fill(R.colB);
@@ -200,7 +205,7 @@ QPixmap fRowsTextPict(rowLabe *label, const objRows &R, int W, int H, const QStr
         QTextLayout plain;
         qreal D = 0;
         const bool bPlai = label->bPlai && !sPlai.isNull()
-            && fRowsPlaiLayo(label, R, W, H, sStyl, sPlai, plain, &D);
+            && fRowsPlaiLayo(label, R, W, H, sStyl, sPlai, sWrap, plain, &D);
         if (!bPlai) {
             fRowsDocuSet(label, W, H, sStyl, sBody);
             fRowsDocuFit(label, R, W, H, sBody);
@@ -263,6 +268,7 @@ struct rowText
     int W = 0, H = 0;
     QString sBody, sStyl, sKey;
     QString sPlai; // the text when it is plain (fRowsTextPlai), else null
+    QString sWrap; // the style tags that hold for the whole of a plain text
     bool bInk = false;
 };
 
@@ -293,7 +299,7 @@ rowText fRowsTextOf(const rowLabe *label, const objRows &R, const QString &sText
     t.bInk = fRowsTextInk(t.sBody);
     // the paragraph's text: between "<p align=...>" and "</p>"
     const qsizetype iOpen = t.sBody.indexOf(u'>') + 1;
-    t.sPlai = fRowsTextPlai(t.sBody.mid(iOpen, t.sBody.size() - iOpen - 4));
+    t.sPlai = fRowsTextPlai(t.sBody.mid(iOpen, t.sBody.size() - iOpen - 4), &t.sWrap);
     t.sStyl = t.bInk ? fRowsTextStyl(R.font, R.colF) : QString();
     t.sKey = fRowsTextKey(R, t.W, t.H, t.sStyl, t.sBody);
     return t;
@@ -309,7 +315,7 @@ QPixmap fRowsTextTake(rowLabe *label, const objRows &R, const rowText &t)
         label->fPictDrop();
     QPixmap pix = label->fPictFind(t.sKey);
     if (pix.isNull()) {
-        pix = fRowsTextPict(label, R, t.W, t.H, t.sStyl, t.sBody, t.sPlai, t.bInk);
+        pix = fRowsTextPict(label, R, t.W, t.H, t.sStyl, t.sBody, t.sPlai, t.sWrap, t.bInk);
         label->fPictKeep(t.sKey, pix);
     }
     return pix;

@@ -314,9 +314,13 @@ void tst_prerender::plainSameAsDocument_data()
     QTest::newRow("Cyrillic and Greek") << QString::fromUtf8("Привет, мир · Καλημέρα κόσμε") << sans << 22 << "i" << 4 << 0.5 << 0 << 0 << 1918 << true;
     QTest::newRow("Chinese") << QString::fromUtf8("你好，世界。明天见") << sans << 24 << "" << 2 << 0.0 << 0 << 0 << 1918 << true;
     QTest::newRow("accents and digits") << QString::fromUtf8("Déjà vu à 20 h 30, «ça» !") << serif << 22 << "" << 0 << 0.1 << 1 << 0 << 1000 << true;
+    QTest::newRow("wholly in italics") << "<i>Maybe tomorrow it will rain</i>" << sans << 22 << "" << 4 << 0.5 << 0 << 0 << 1918 << true;
+    QTest::newRow("bold italic tags, underlined font") << "<b><i>nobody knows why.</i></b>" << serif << 28 << "u" << 2 << 0.0 << 1 << -1 << 1400 << true;
+    QTest::newRow("italic tag, italic font") << "<i>Where were you?</i>" << sans << 22 << "i" << 0 << 0.0 << -1 << 1 << 1918 << true;
     // through the document
+    QTest::newRow("italics in part") << "<i>in italics</i> and not" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
+    QTest::newRow("tags not nested") << "<b><i>crossed</b></i>" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
     QTest::newRow("shrinks to fit") << QString("a line far too wide for the display, ").repeated(6).trimmed() << sans << 22 << "" << 4 << 0.0 << 0 << 0 << 800 << false;
-    QTest::newRow("style tag") << "<i>in italics</i> and not" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
     QTest::newRow("greater-than") << "a > b" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
     QTest::newRow("two blanks") << "two  blanks" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
     QTest::newRow("right to left") << QString::fromUtf8("שלום עולם") << sans << 22 << "" << 0 << 0.0 << -1 << 0 << 1918 << false;
