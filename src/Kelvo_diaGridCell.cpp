@@ -335,3 +335,81 @@ void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
     fCellDraw(painter, opt, style);
 }
+
+// ---------------------------------------------------------------- diaGridHead
+
+diaGridHead::diaGridHead(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+{
+    // as the table's own row header
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+void diaGridHead::fHeadDrop() const { hasHead.clear(); }
+
+void diaGridHead::changeEvent(QEvent *event)
+{
+    QHeaderView::changeEvent(event);
+    // A new style, palette or font may paint the sections otherwise.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::FontChange)
+        fHeadDrop();
+}
+
+void diaGridHead::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!bKeep || !rect.isValid() || !painter->worldTransform().isIdentity()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    // Everything the section is painted from, as the header gathers it.
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    initStyleOptionForIndex(&opt, logicalIndex);
+    QString sKey;
+    sKey.reserve(96 + opt.text.size());
+    for (const int v : {rect.width(), rect.height(), int(opt.state), int(opt.position),
+                        int(opt.selectedPosition), int(opt.sortIndicator), int(opt.textAlignment),
+                        int(opt.iconAlignment), int(opt.orientation), int(opt.direction),
+                        int(!opt.icon.isNull())}) {
+        sKey += QString::number(v);
+        sKey += u'|';
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText,
+          QPalette::Highlight, QPalette::HighlightedText, QPalette::Light, QPalette::Dark}) {
+        sKey += QString::number(opt.palette.color(role).rgba(), 16);
+        sKey += u'|';
+    }
+    // the header sets the painter's font (bold for the highlighted row)
+    sKey += painter->font().key();
+    sKey += u'|';
+    sKey += QString::number(painter->pen().color().rgba(), 16);
+    sKey += u'|';
+    sKey += opt.text;
+    auto found = hasHead.constFind(sKey);
+    if (found == hasHead.constEnd()) {
+        QImage img(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter paint(&img);
+            paint.setFont(painter->font());
+            paint.setPen(painter->pen());
+            paint.setRenderHints(painter->renderHints());
+            paint.translate(-rect.topLeft());
+            QHeaderView::paintSection(&paint, rect, logicalIndex);
+        }
+        // Only a section that covers its rectangle can be copied in place.
+        if (fCellOpaque(img))
+            img.convertTo(QImage::Format_RGB32);
+        else
+            img = QImage();
+        if (hasHead.size() >= 4096)
+            hasHead.clear();
+        found = hasHead.insert(sKey, img);
+    }
+    if (found->isNull())
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    else
+        painter->drawImage(rect.topLeft(), *found);
+}
