@@ -300,7 +300,6 @@ diaGridC::diaGridC(diaGridSkin *pEnt, QWidget *pWin, QFrame *pMen)
     // The view paints its whole area itself (below), so nothing under it is
     // painted again each time it changes.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    setVerticalHeader(new diaGridHead(this));
     // The row numbers likewise (eventFilter): an opaque area is scrolled by
     // copying its pixels, and only the row that comes into view is painted.
     verticalHeader()->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -439,8 +438,6 @@ void diaGridC::changeEvent(QEvent *event)
     bCellOwn = !styleSheet().contains("::item") && !qApp->styleSheet().contains("::item");
     if (auto *cell = qobject_cast<diaGridCell *>(itemDelegate()))
         cell->fCellDrop();
-    if (auto *head = qobject_cast<diaGridHead *>(verticalHeader()))
-        head->fHeadDrop();
 }
 
 void diaGridC::paintEvent(QPaintEvent *event)

@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QHash>
-#include <QHeaderView>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -200,27 +199,6 @@ private:
     mutable QHash<objCellKey, std::shared_ptr<objCell>> hasCell;
     mutable QHash<objPictKey, QImage> hasPict; // null: painted each time (not opaque)
     mutable qsizetype iPictByte = 0;
-};
-
-// The row numbers beside the table, each section painted once as the toolkit
-// paints it and then copied while nothing it is painted from changes: a
-// step brings a row into view and moves the highlight, and painting a
-// section through the style sheet was most of the header's work.
-class diaGridHead : public QHeaderView
-{
-    Q_OBJECT
-public:
-    explicit diaGridHead(QWidget *parent);
-    bool bKeep = true;      // sections kept as pictures (false: painted each time)
-    void fHeadDrop() const; // forgets them
-    int fHeadCoun() const { return int(hasHead.size()); }
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    mutable QHash<QString, QImage> hasHead; // null: painted each time (not opaque)
 };
 
 size_t qHash(const diaGridCell::objCellKey &key, size_t seed = 0);

@@ -55,7 +55,6 @@ private slots:
     void stepRepaintsChangedRows_data();
     void stepRepaintsChangedRows();
     void resizedGripsStillResize();
-    void rowNumbersAsToolkit();
 
 private:
     // The widget's pixels as the display server has them.
@@ -185,33 +184,6 @@ void tst_gridpaint::resizedGripsStillResize()
     QCOMPARE(grid->height(), qMin(iH + 20, grid->maximumHeight()));
     QCOMPARE(w->griText->height(), grid->height() - 33);
     grid->bLink = true;
-}
-
-// The row numbers are copied from pictures painted once: what they show is
-// what the toolkit paints, highlighted row and scheme change included.
-void tst_gridpaint::rowNumbersAsToolkit()
-{
-    auto *head = qobject_cast<diaGridHead *>(w->griText->verticalHeader());
-    QVERIFY(head);
-    QWidget *view = head->viewport();
-    auto shot = [&](bool bKeep) {
-        head->bKeep = bKeep;
-        const QImage img = fFresh(view);
-        head->bKeep = true;
-        return img;
-    };
-    fStep(true);
-    fStep(true); // title 21, a row further
-    QVERIFY(head->fHeadCoun() > 0);
-    QCOMPARE(shot(true), shot(false));
-    // The scheme changes the table's sheet: no picture of the old one stays.
-    w->fGridColo();
-    QCoreApplication::processEvents();
-    QCOMPARE(shot(true), shot(false));
-    QTRY_COMPARE(fScreen(view), fFresh(view));
-    w->fGridColo();
-    QCoreApplication::processEvents();
-    QCOMPARE(shot(true), shot(false));
 }
 
 KELVO_UI_TEST_MAIN(tst_gridpaint)
