@@ -4,6 +4,7 @@
 #include "Kelvo_moveSkin.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -50,8 +51,7 @@ public:
     // places of that line are taken once from a short sample document of
     // the same style, alignment and size.
     bool bPlai = true;     // plain titles without a document (false: every title through it)
-    QTextDocument docPlai; // the sample
-    QString sPlaiKey;      // what the sample was made from
+    QTextDocument docPlai; // where a sample is made
     struct rowPlai
     {
         QFont font;
@@ -61,7 +61,10 @@ public:
         qreal dWidt = 0;          // the line's width
         qreal dRest = 0;          // the document's height less its line's
         bool bLead = false;       // the line's height counts the leading
-    } objPlai;
+    };
+    // What the samples gave, by what they were made from: a show switches
+    // between a few (upright and italic lines).
+    QHash<QString, rowPlai> hasPlai;
     QImage imgText;        // text and outline before they go on the background
     QString sKey;          // what the current picture was painted from
 

@@ -104,14 +104,14 @@ namespace {
 // Takes from a sample document of the line's style, alignment and size what
 // the document does with a paragraph of one line; only when one of those
 // changed.
-bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori,
-                   const QString &sWrap)
+const rowLabe::rowPlai *fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl,
+                                      int hori, const QString &sWrap)
 {
     const QString sKey = QString::number(W) + u'|' + QString::number(H) + u'|'
         + QString::number(hori) + u'|' + sWrap + u'|' + sStyl;
-    if (label->sPlaiKey == sKey)
-        return true;
-    label->sPlaiKey.clear();
+    auto found = label->hasPlai.constFind(sKey);
+    if (found != label->hasPlai.constEnd())
+        return &*found;
     QTextDocument &doc = label->docPlai;
     doc.setPageSize(QSizeF(W, H));
     doc.setTextWidth(W);
@@ -121,12 +121,13 @@ bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori,
         sClose.prepend(QLatin1String("</") + sWrap.mid(i + 1, 2));
     doc.setHtml(fRowsTextBody(sWrap + u'x' + sClose, hori));
     const qreal dDocH = doc.size().height(); // lays the sample out
-    rowLabe::rowPlai &P = label->objPlai;
     const QTextBlock block = doc.begin();
     const QTextLayout *layout = block.layout();
-    if (doc.blockCount() != 1 || !layout || layout->lineCount() != 1 || !block.begin().fragment().isValid())
-        return false;
+    if (doc.blockCount() != 1 || !layout || layout->lineCount() != 1
+        || !block.begin().fragment().isValid())
+        return nullptr;
     const QTextLine line = layout->lineAt(0);
+    rowLabe::rowPlai P;
     P.form = block.begin().fragment().charFormat();
     P.font = P.form.font();
     P.opti = layout->textOption();
@@ -135,8 +136,9 @@ bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori,
     P.dWidt = line.width();
     P.bLead = line.leadingIncluded();
     P.dRest = dDocH - line.height();
-    label->sPlaiKey = sKey;
-    return true;
+    if (label->hasPlai.size() >= 16)
+        label->hasPlai.clear();
+    return &*label->hasPlai.insert(sKey, P);
 }
 
 // Lays a plain text out as the document would, on one line; false when it
@@ -145,9 +147,10 @@ bool fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl, int hori,
 bool fRowsPlaiLayo(rowLabe *label, const objRows &R, int W, int H, const QString &sStyl,
                    const QString &sPlai, const QString &sWrap, QTextLayout &layout, qreal *pD)
 {
-    if (!fRowsPlaiTake(label, W, H, sStyl, R.hori, sWrap))
+    const rowLabe::rowPlai *pPlai = fRowsPlaiTake(label, W, H, sStyl, R.hori, sWrap);
+    if (!pPlai)
         return false;
-    const rowLabe::rowPlai &P = label->objPlai;
+    const rowLabe::rowPlai &P = *pPlai;
     layout.setText(sPlai);
     layout.setFont(P.font);
     layout.setTextOption(P.opti);
