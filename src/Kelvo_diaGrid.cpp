@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QIcon>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
@@ -203,6 +205,18 @@ void diaGridSkin::fGridSizeBord()
     fraSizL->resize(kGripThick, iH);
     fraSizB->setGeometry(0, iH - kGripThick, iW, kGripThick);
     fraSizR->setGeometry(iW - kGripThick, 0, kGripThick, iH);
+    // The left and bottom grips reach 3 px over the table: there the table
+    // takes the mouse, and nothing lies over its rows, so the toolkit scrolls
+    // them by copying pixels rather than painting every row again.
+    if (griText)
+        for (QFrame *grip : {fraSizT, fraSizL, fraSizR, fraSizB}) {
+            const QRegion off = QRegion(grip->rect())
+                - QRegion(griText->geometry().translated(-grip->pos()));
+            if (off == QRegion(grip->rect()))
+                grip->clearMask();
+            else
+                grip->setMask(off);
+        }
 }
 
 void diaGridSkin::fMenuMove()
@@ -286,6 +300,25 @@ diaGridC::diaGridC(diaGridSkin *pEnt, QWidget *pWin, QFrame *pMen)
     // The view paints its whole area itself (below), so nothing under it is
     // painted again each time it changes.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The row numbers likewise (eventFilter): an opaque area is scrolled by
+    // copying its pixels, and only the row that comes into view is painted.
+    verticalHeader()->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalHeader()->viewport()->installEventFilter(this);
+}
+
+bool diaGridC::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *head = verticalHeader()->viewport();
+    if (watched == head && event->type() == QEvent::Paint) {
+        // The styled background the toolkit would paint under the row
+        // numbers, before the header paints them.
+        QPainter painter(head);
+        painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
+        QStyleOption opt;
+        opt.initFrom(head);
+        head->style()->drawPrimitive(QStyle::PE_Widget, &opt, &painter, head);
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void diaGridC::fWorkLang(const QStringList &pCode, const QStringList &pText)

@@ -135,6 +135,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QDialog *fGridDial(int iW, int iH, const QString &sEdit); // a green dialog left of the buttons

@@ -148,12 +148,28 @@ void diaGridCell::fCellText(QPainter *painter, const QStyleOptionViewItem &opt,
         textOption.setTextDirection(opt.direction);
         textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
         cell = std::make_shared<objCell>();
-        const QString sShow = fCellShow(opt.text, textOption, opt.font, textRect,
-                                        opt.displayAlignment, opt.textElideMode, &cell->iTopy);
-        cell->layText = std::make_unique<QTextLayout>(sShow, opt.font);
-        cell->layText->setCacheEnabled(true); // keeps the shaped glyphs for drawing
-        cell->layText->setTextOption(textOption);
-        fCellLine(*cell->layText, textRect.width());
+        auto layOut = [&](const QString &sShow) {
+            cell->layText = std::make_unique<QTextLayout>(sShow, opt.font);
+            cell->layText->setCacheEnabled(true); // keeps the shaped glyphs for drawing
+            cell->layText->setTextOption(textOption);
+            fCellLine(*cell->layText, textRect.width());
+        };
+        // Most cells hold one line that fits: shown whole, laid out once.
+        bool bWhole = false;
+        if (!opt.text.contains(u'\n') && !opt.text.contains(QChar::LineSeparator)) {
+            layOut(opt.text);
+            const QTextLayout &lay = *cell->layText;
+            if (lay.lineCount() == 1 && lay.lineAt(0).naturalTextWidth() <= textRect.width()) {
+                cell->iTopy = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                  lay.boundingRect().size().toSize(), textRect)
+                                  .top()
+                    - textRect.top();
+                bWhole = true;
+            }
+        }
+        if (!bWhole)
+            layOut(fCellShow(opt.text, textOption, opt.font, textRect, opt.displayAlignment,
+                             opt.textElideMode, &cell->iTopy));
         if (hasCell.size() >= kCellMaxi)
             hasCell.clear();
         hasCell.insert(key, cell);

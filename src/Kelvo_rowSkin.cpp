@@ -40,6 +40,8 @@ rowLabe::rowLabe(QWidget *parent) : QLabel(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     docText.setUndoRedoEnabled(false);
     docText.setDocumentMargin(0);
+    docPlai.setUndoRedoEnabled(false);
+    docPlai.setDocumentMargin(0);
 }
 
 QPixmap rowLabe::fPictFind(const QString &sFind)
@@ -166,6 +168,45 @@ QString fRowsTextBody(const QString &sText, int hori)
     const char *align = hori < 0 ? "<p align=left>" : hori == 0 ? "<p align=center>"
                                                                 : "<p align=right>";
     return align + fRowsTextSafe(sText) + "</p>";
+}
+
+QString fRowsTextPlai(const QString &sSafe, QString *pWrap)
+{
+    pWrap->clear();
+    // Style tags that hold for the whole line: opened at its start, closed
+    // at its end in the reverse order.
+    QStringView text(sSafe);
+    for (int n = 0; n < 3; ++n) {
+        bool bFound = false;
+        for (const QLatin1String open : {QLatin1String("<b>"), QLatin1String("<i>"),
+                                         QLatin1String("<u>")}) {
+            const QString close = QLatin1String("</") + open.mid(1);
+            if (!pWrap->contains(open) && text.startsWith(open) && text.endsWith(close)) {
+                *pWrap += open;
+                text = text.mid(3, text.size() - 3 - close.size());
+                bFound = true;
+                break;
+            }
+        }
+        if (!bFound)
+            break;
+    }
+    if (text.isEmpty() || text.toString().isRightToLeft())
+        return {};
+    QChar prev = u' '; // no blank at the start
+    for (const QChar c : text) {
+        if (c == u'<' || c == u'>' || c == u'&')
+            return {};
+        if (c.isSpace() && (c != u' ' || prev == u' '))
+            return {};
+        const QChar::Category cat = c.category();
+        if (cat == QChar::Other_Control || cat == QChar::Other_Format)
+            return {};
+        prev = c;
+    }
+    if (prev == u' ')
+        return {};
+    return text.toString();
 }
 
 namespace {

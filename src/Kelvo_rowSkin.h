@@ -4,12 +4,15 @@
 #include "Kelvo_moveSkin.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextOption>
 
 // The display frame: a borderless rectangle on the background that holds the
 // four title lines. It keeps its own place and size; every key it receives
@@ -42,6 +45,26 @@ public:
 
     QTextDocument docText; // the text as the audience sees it
     QString sStyl, sBody;  // what docText holds
+
+    // A plain title (no markup, see fRowsTextPlai) is laid out on its own,
+    // as the document lays out its one line: the font, format, options and
+    // places of that line are taken once from a short sample document of
+    // the same style, alignment and size.
+    bool bPlai = true;     // plain titles without a document (false: every title through it)
+    QTextDocument docPlai; // where a sample is made
+    struct rowPlai
+    {
+        QFont font;
+        QTextCharFormat form;
+        QTextOption opti;
+        QPointF posLayo, posLine; // the paragraph's and its line's places
+        qreal dWidt = 0;          // the line's width
+        qreal dRest = 0;          // the document's height less its line's
+        bool bLead = false;       // the line's height counts the leading
+    };
+    // What the samples gave, by what they were made from: a show switches
+    // between a few (upright and italic lines).
+    QHash<QString, rowPlai> hasPlai;
     QImage imgText;        // text and outline before they go on the background
     QString sKey;          // what the current picture was painted from
 
@@ -69,6 +92,14 @@ QString fRowsTextSafe(const QString &sText);
 // sheet is parsed once and kept while only the text changes.
 QString fRowsTextStyl(const QFont &font, const QColor &colF);
 QString fRowsTextBody(const QString &sText, int hori);
+
+// The text of a line's safe text (fRowsTextSafe) when the document would
+// show it as it stands in one style: no style tag but those that open at
+// its start and close at its end (*pWrap receives the opening ones, as
+// "<i>" for a line wholly in italics), no entity, no blank that the markup
+// folds or drops, no control or format character, and a paragraph that
+// runs left to right; else a null string.
+QString fRowsTextPlai(const QString &sSafe, QString *pWrap);
 
 // The bounding box of the pixels of a layer that are not transparent; empty
 // when there are none.

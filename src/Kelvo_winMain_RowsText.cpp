@@ -62,10 +62,12 @@ int fRowsTextPad(const objRows &R)
 // The document lies on one line no wider than W less the pads.
 bool fRowsDocuFits(const QTextDocument &doc, int W, int iPad)
 {
+    // Measured first: a document that was never laid out has no lines yet.
+    const qreal dIdea = doc.idealWidth();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (b.layout() && b.layout()->lineCount() > 1)
             return false;
-    return doc.idealWidth() <= W - 2 * iPad;
+    return dIdea <= W - 2 * iPad;
 }
 
 // A line too wide for its display line is drawn in the same font at the
@@ -99,6 +101,76 @@ void fRowsDocuFit(rowLabe *label, const objRows &R, int W, int H, const QString 
 } // namespace
 
 namespace {
+// Takes from a sample document of the line's style, alignment and size what
+// the document does with a paragraph of one line; only when one of those
+// changed.
+const rowLabe::rowPlai *fRowsPlaiTake(rowLabe *label, int W, int H, const QString &sStyl,
+                                      int hori, const QString &sWrap)
+{
+    const QString sKey = QString::number(W) + u'|' + QString::number(H) + u'|'
+        + QString::number(hori) + u'|' + sWrap + u'|' + sStyl;
+    auto found = label->hasPlai.constFind(sKey);
+    if (found != label->hasPlai.constEnd())
+        return &*found;
+    QTextDocument &doc = label->docPlai;
+    doc.setPageSize(QSizeF(W, H));
+    doc.setTextWidth(W);
+    doc.setDefaultStyleSheet(sStyl);
+    QString sClose; // the closing tags, in the reverse order
+    for (qsizetype i = 0; i + 3 <= sWrap.size(); i += 3)
+        sClose.prepend(QLatin1String("</") + sWrap.mid(i + 1, 2));
+    doc.setHtml(fRowsTextBody(sWrap + u'x' + sClose, hori));
+    const qreal dDocH = doc.size().height(); // lays the sample out
+    const QTextBlock block = doc.begin();
+    const QTextLayout *layout = block.layout();
+    if (doc.blockCount() != 1 || !layout || layout->lineCount() != 1
+        || !block.begin().fragment().isValid())
+        return nullptr;
+    const QTextLine line = layout->lineAt(0);
+    rowLabe::rowPlai P;
+    P.form = block.begin().fragment().charFormat();
+    P.font = P.form.font();
+    P.opti = layout->textOption();
+    P.posLayo = layout->position();
+    P.posLine = line.position();
+    P.dWidt = line.width();
+    P.bLead = line.leadingIncluded();
+    P.dRest = dDocH - line.height();
+    if (label->hasPlai.size() >= 16)
+        label->hasPlai.clear();
+    return &*label->hasPlai.insert(sKey, P);
+}
+
+// Lays a plain text out as the document would, on one line; false when it
+// does not fit on one line within the pads (the document then makes it
+// smaller). *pD receives the document's height.
+bool fRowsPlaiLayo(rowLabe *label, const objRows &R, int W, int H, const QString &sStyl,
+                   const QString &sPlai, const QString &sWrap, QTextLayout &layout, qreal *pD)
+{
+    const rowLabe::rowPlai *pPlai = fRowsPlaiTake(label, W, H, sStyl, R.hori, sWrap);
+    if (!pPlai)
+        return false;
+    const rowLabe::rowPlai &P = *pPlai;
+    layout.setText(sPlai);
+    layout.setFont(P.font);
+    layout.setTextOption(P.opti);
+    layout.setFormats({{0, int(sPlai.size()), P.form}});
+    layout.setPosition(P.posLayo);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(P.bLead);
+    line.setLineWidth(P.dWidt);
+    line.setPosition(P.posLine);
+    const bool bMore = layout.createLine().isValid();
+    layout.endLayout();
+    // A pixel short of the pads, so a width on the edge is left to the
+    // document's own measure.
+    if (bMore || line.naturalTextWidth() > W - 2 * fRowsTextPad(R) - 1)
+        return false;
+    *pD = P.dRest + line.height();
+    return true;
+}
+
 // Everything a line's picture is painted from.
 QString fRowsTextKey(const objRows &R, int W, int H, const QString &sStyl, const QString &sBody)
 {
@@ -127,14 +199,21 @@ QString fRowsTextKey(const objRows &R, int W, int H, const QString &sStyl, const
 
 // The picture of one line of W x H pixels: background, text, outline, rotation.
 QPixmap fRowsTextPict(rowLabe *label, const objRows &R, int W, int H, const QString &sStyl,
-                      const QString &sBody, bool bInk)
+                      const QString &sBody, const QString &sPlai, const QString &sWrap,
+                      bool bInk)
 {
     QImage pix(W, H, QImage::Format_RGB32);
     pix.fill(R.colB);
     if (bInk) {
-        fRowsDocuSet(label, W, H, sStyl, sBody);
-        fRowsDocuFit(label, R, W, H, sBody);
-        const qreal D = label->docText.size().height();
+        QTextLayout plain;
+        qreal D = 0;
+        const bool bPlai = label->bPlai && !sPlai.isNull()
+            && fRowsPlaiLayo(label, R, W, H, sStyl, sPlai, sWrap, plain, &D);
+        if (!bPlai) {
+            fRowsDocuSet(label, W, H, sStyl, sBody);
+            fRowsDocuFit(label, R, W, H, sBody);
+            D = label->docText.size().height();
+        }
         qreal dY = 0; // vertical placement of the document
         if (R.vert == 0)
             dY = (H / 2) - D / 2;
@@ -155,7 +234,14 @@ QPixmap fRowsTextPict(rowLabe *label, const objRows &R, int W, int H, const QStr
             paint.setRenderHint(QPainter::TextAntialiasing);
             if (R.rota == 0.0)
                 paint.translate(0, dY);
-            label->docText.drawContents(&paint, QRectF(0, 0, W, H));
+            if (bPlai) {
+                // as the document draws its paragraph
+                const QRectF clip(0, 0, W, H);
+                paint.setClipRect(clip);
+                plain.draw(&paint, QPointF(0, 0), {}, clip);
+            } else {
+                label->docText.drawContents(&paint, QRectF(0, 0, W, H));
+            }
         }
         QRect ink = fRowsInkRect(layer);
         if (R.outl > 0)
@@ -184,6 +270,8 @@ struct rowText
 {
     int W = 0, H = 0;
     QString sBody, sStyl, sKey;
+    QString sPlai; // the text when it is plain (fRowsTextPlai), else null
+    QString sWrap; // the style tags that hold for the whole of a plain text
     bool bInk = false;
 };
 
@@ -212,6 +300,9 @@ rowText fRowsTextOf(const rowLabe *label, const objRows &R, const QString &sText
                                : sText;
     t.sBody = fRowsTextBody(sShown, R.hori);
     t.bInk = fRowsTextInk(t.sBody);
+    // the paragraph's text: between "<p align=...>" and "</p>"
+    const qsizetype iOpen = t.sBody.indexOf(u'>') + 1;
+    t.sPlai = fRowsTextPlai(t.sBody.mid(iOpen, t.sBody.size() - iOpen - 4), &t.sWrap);
     t.sStyl = t.bInk ? fRowsTextStyl(R.font, R.colF) : QString();
     t.sKey = fRowsTextKey(R, t.W, t.H, t.sStyl, t.sBody);
     return t;
@@ -227,7 +318,7 @@ QPixmap fRowsTextTake(rowLabe *label, const objRows &R, const rowText &t)
         label->fPictDrop();
     QPixmap pix = label->fPictFind(t.sKey);
     if (pix.isNull()) {
-        pix = fRowsTextPict(label, R, t.W, t.H, t.sStyl, t.sBody, t.bInk);
+        pix = fRowsTextPict(label, R, t.W, t.H, t.sStyl, t.sBody, t.sPlai, t.sWrap, t.bInk);
         label->fPictKeep(t.sKey, pix);
     }
     return pix;

@@ -163,7 +163,11 @@ void tst_longline::laidOutPart()
 // lays out the words, in bold, with a handful of tags.
 void tst_longline::tagHeavyLine()
 {
+    // Through the line's document, which shows what the tags came to (a
+    // line wholly in bold is otherwise laid out without it).
+    fLabe()->bPlai = false;
     fShowTitle(QString("<b>").repeated(30000) + "two turtle doves");
+    fLabe()->bPlai = true;
     QCOMPARE(fLabe()->docText.toPlainText(), QString("two turtle doves"));
     QVERIFY2(fLabe()->sBody.count("<b>") <= 2, qPrintable(fLabe()->sBody.left(200)));
     QCOMPARE(fLabe()->sBody.count("<b>"), fLabe()->sBody.count("</b>"));

@@ -52,6 +52,8 @@ private slots:
     void timerPaintsAhead();
     void displayBeforeGrid();
     void tooWideLineAhead();
+    void plainSameAsDocument_data();
+    void plainSameAsDocument();
 
 private:
     rowLabe *fLabe(int k) const { return static_cast<rowLabe *>(w->fRowsLabe(k)); }
@@ -286,6 +288,91 @@ void tst_prerender::tooWideLineAhead()
     QVERIFY2(ink.top() >= 1 && ink.bottom() <= line.height() - 2 && ink.left() >= 1
                  && ink.right() <= line.width() - 2,
              qPrintable(QString("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+// A plain title is laid out without a rich-text document; what the audience
+// sees is the same, pixel for pixel, as the document gives. Titles with
+// markup, and lines that must wrap or shrink, still go through the document.
+void tst_prerender::plainSameAsDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("style"); // b, i, u
+    QTest::addColumn<int>("outline");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<int>("hori");
+    QTest::addColumn<int>("vert");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("plain"); // laid out without the document
+    const QString sans("DejaVu Sans"), serif("DejaVu Serif"), mono("DejaVu Sans Mono");
+    QTest::newRow("centred") << "Where were you going now?" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << true;
+    QTest::newRow("step look") << "Don't look back, Maybe tomorrow" << sans << 22 << "" << 4 << 0.5 << 0 << 0 << 1918 << true;
+    QTest::newRow("left top") << "I never said that" << serif << 30 << "" << 2 << 0.0 << -1 << 1 << 1200 << true;
+    QTest::newRow("right bottom") << "the house is on fire." << mono << 18 << "" << 0 << 0.0 << 1 << -1 << 900 << true;
+    QTest::newRow("bold italic underlined") << "and nobody knows why." << sans << 26 << "biu" << 3 << 0.0 << 0 << 0 << 1500 << true;
+    QTest::newRow("turned left, bold") << "It will rain again" << serif << 40 << "b" << 4 << -1.0 << -1 << 0 << 1918 << true;
+    QTest::newRow("taller than its line") << "Quite large letters" << sans << 60 << "" << 0 << 0.0 << 0 << 0 << 1918 << true;
+    QTest::newRow("Cyrillic and Greek") << QString::fromUtf8("Привет, мир · Καλημέρα κόσμε") << sans << 22 << "i" << 4 << 0.5 << 0 << 0 << 1918 << true;
+    QTest::newRow("Chinese") << QString::fromUtf8("你好，世界。明天见") << sans << 24 << "" << 2 << 0.0 << 0 << 0 << 1918 << true;
+    QTest::newRow("accents and digits") << QString::fromUtf8("Déjà vu à 20 h 30, «ça» !") << serif << 22 << "" << 0 << 0.1 << 1 << 0 << 1000 << true;
+    QTest::newRow("wholly in italics") << "<i>Maybe tomorrow it will rain</i>" << sans << 22 << "" << 4 << 0.5 << 0 << 0 << 1918 << true;
+    QTest::newRow("bold italic tags, underlined font") << "<b><i>nobody knows why.</i></b>" << serif << 28 << "u" << 2 << 0.0 << 1 << -1 << 1400 << true;
+    QTest::newRow("italic tag, italic font") << "<i>Where were you?</i>" << sans << 22 << "i" << 0 << 0.0 << -1 << 1 << 1918 << true;
+    // through the document
+    QTest::newRow("italics in part") << "<i>in italics</i> and not" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
+    QTest::newRow("tags not nested") << "<b><i>crossed</b></i>" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
+    QTest::newRow("shrinks to fit") << QString("a line far too wide for the display, ").repeated(6).trimmed() << sans << 22 << "" << 4 << 0.0 << 0 << 0 << 800 << false;
+    QTest::newRow("greater-than") << "a > b" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
+    QTest::newRow("two blanks") << "two  blanks" << sans << 22 << "" << 0 << 0.0 << 0 << 0 << 1918 << false;
+    QTest::newRow("right to left") << QString::fromUtf8("שלום עולם") << sans << 22 << "" << 0 << 0.0 << -1 << 0 << 1918 << false;
+}
+
+void tst_prerender::plainSameAsDocument()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(QString, style);
+    QFETCH(int, outline);
+    QFETCH(double, rotation);
+    QFETCH(int, hori);
+    QFETCH(int, vert);
+    QFETCH(int, width);
+    QFETCH(bool, plain);
+    w->fRowsDimH(width);
+    w->fRowsOutlThik(outline);
+    w->fRowsRota(rotation);
+    objRows &R = w->fRowsObj(1);
+    R.font = QFont(family);
+    R.font.setPointSize(size);
+    R.font.setBold(style.contains('b'));
+    R.font.setItalic(style.contains('i'));
+    R.font.setUnderline(style.contains('u'));
+    R.hori = hori;
+    R.vert = vert;
+    R.text = text;
+    rowLabe *label = fLabe(1);
+    auto paint = [&](bool bPlai) {
+        label->bPlai = bPlai;
+        label->fPictDrop();
+        label->sKey.clear();
+        label->sBody.clear(); // the document holds nothing of this text yet
+        w->fRowsTextDraw(1);
+        return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage fast = paint(true);
+    // The document was not used, or was, as the text asks.
+    QCOMPARE(label->sBody.isEmpty(), plain);
+    const QImage doc = paint(false);
+    label->bPlai = true;
+    QVERIFY(!label->sBody.isEmpty());
+    QCOMPARE(fast.size(), QSize(width, label->height()));
+    // Something is drawn, and the same.
+    QImage back(fast.size(), QImage::Format_RGB32);
+    back.fill(R.colB);
+    QVERIFY(fast != back);
+    QCOMPARE(fast, doc);
 }
 
 KELVO_UI_TEST_MAIN(tst_prerender)
