@@ -132,7 +132,8 @@ void tst_help::picturesLoad()
             if (!f.isImageFormat())
                 continue;
             const QString name = f.toImageFormat().name();
-            QVERIFY2(name.startsWith(":/Imag/"), qPrintable(name));
+            // The program's own pictures and screenshots, never a file outside it.
+            QVERIFY2(name.startsWith(":/Imag/") || name.startsWith(":/Shot/"), qPrintable(name));
             QVERIFY2(!QImage(name).isNull(), qPrintable(name + " does not load"));
             ++iPics;
         }
