@@ -915,20 +915,19 @@ void tst_grid::paintsAsToolkit()
         w->diaSett->radGridWhit->click(); // the light scheme
         QVERIFY(!w->gGridColoDark);
         w->fGridNext();
-        if (change.endsWith("scrolled")) {
-            // the band's picture kept four rows down (with room to keep it
-            // until the end, and in the state it is compared in), then the
-            // band at the top
-            QVERIFY(QTest::qWaitForWindowActive(t->window()));
-            own->fCellDrop();
-            t->scrollToTop();
-            QCOMPARE(t->rowViewportPosition(4), 4 * t->rowHeight(0));
-            t->viewport()->grab();
-            t->scrollToItem(t->item(4, 0), QAbstractItemView::PositionAtTop);
-            QCOMPARE(t->rowViewportPosition(4), 0);
-        }
     }
     QCoreApplication::processEvents();
+    if (change.endsWith("scrolled")) {
+        // The band's picture kept four rows down, then the band at the top;
+        // no events between this and the comparison, so that the window's
+        // state (active or not) the pictures are kept for stays the same.
+        own->fCellDrop(); // room to keep them until then
+        t->scrollToTop();
+        QCOMPARE(t->rowViewportPosition(4), 4 * t->rowHeight(0));
+        t->viewport()->grab();
+        t->scrollToItem(t->item(4, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(t->rowViewportPosition(4), 0);
+    }
     const QImage shown = t->viewport()->grab().toImage();
     QVERIFY(own->fCellCoun() > 0);
     QVERIFY(own->fPictCoun() > 0);
