@@ -186,6 +186,7 @@ public:
         QRgb rgbText, rgbHtxt, rgbHigh; // text, selected text, selection
         int iAlig, iElid, iDire;
         QString sBack;       // the background brush
+        int iTopy;           // a band's top in the view (0 for plain brushes)
         bool operator==(const objPictKey &o) const;
     };
     static const qsizetype kPictByte = 8 << 20; // pictures kept at most, bytes

@@ -214,8 +214,11 @@ QString fCellBrush(const QBrush &brush)
     case Qt::SolidPattern:
         return QString::number(brush.color().rgba(), 16);
     case Qt::LinearGradientPattern: {
-        // The marker bands: their geometry and stops, bit for bit.
+        // The marker bands: their geometry and stops, bit for bit. Only
+        // bands running down the cell are kept (see paint()).
         const auto *g = static_cast<const QLinearGradient *>(brush.gradient());
+        if (g->start().x() != g->finalStop().x())
+            return {};
         const double geom[] = {g->start().x(), g->start().y(), g->finalStop().x(),
                                g->finalStop().y()};
         QByteArray bytes("l");
@@ -267,13 +270,13 @@ bool diaGridCell::objPictKey::operator==(const objPictKey &o) const
     return iW == o.iW && iH == o.iH && iStat == o.iStat && iFeat == o.iFeat
         && rgbText == o.rgbText && rgbHtxt == o.rgbHtxt && rgbHigh == o.rgbHigh
         && iAlig == o.iAlig && iElid == o.iElid && iDire == o.iDire && sText == o.sText
-        && sBack == o.sBack && font == o.font;
+        && sBack == o.sBack && iTopy == o.iTopy && font == o.font;
 }
 
 size_t qHash(const diaGridCell::objPictKey &key, size_t seed)
 {
     return qHashMulti(seed, key.sText, key.font, key.iW, key.iH, key.iStat, key.iFeat,
-                      key.rgbText, key.sBack);
+                      key.rgbText, key.sBack, key.iTopy);
 }
 
 void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -303,7 +306,14 @@ void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // A cell whose picture covers it is painted once and then copied: what
     // the picture is painted from is its key.
     const QString sBack = fCellBrush(opt.backgroundBrush);
-    if (!sBack.isEmpty() && !opt.rect.isEmpty() && painter->worldTransform().isIdentity()) {
+    // The raster engine steps a band's colours down the device from its top
+    // row, so the same band comes out a level apart in some pixel rows at
+    // another height: a band's picture is painted at the height the view
+    // paints it at, and kept for that height.
+    const bool bBand = opt.backgroundBrush.style() == Qt::LinearGradientPattern;
+    const int iTopy = bBand ? opt.rect.top() : 0;
+    if (!sBack.isEmpty() && !opt.rect.isEmpty() && iTopy >= 0
+        && painter->worldTransform().isIdentity()) {
         QPalette::ColorGroup cg =
             opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
@@ -320,16 +330,20 @@ void diaGridCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              int(opt.displayAlignment),
                              int(opt.textElideMode),
                              int(opt.direction),
-                             sBack};
+                             sBack,
+                             iTopy};
         auto found = hasPict.constFind(key);
         if (found == hasPict.constEnd()) {
-            QImage img(opt.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            QImage img(opt.rect.width(), iTopy + opt.rect.height(),
+                       QImage::Format_ARGB32_Premultiplied);
             img.fill(Qt::transparent);
             {
                 QPainter paint(&img);
-                paint.translate(-opt.rect.topLeft());
+                paint.translate(-opt.rect.left(), iTopy - opt.rect.top());
                 fCellDraw(&paint, opt, style);
             }
+            if (iTopy > 0)
+                img = img.copy(0, iTopy, opt.rect.width(), opt.rect.height());
             // A picture with see-through pixels would hide what is under the
             // cell; an opaque one is kept without alpha, so that it is copied
             // rather than blended.

@@ -871,14 +871,16 @@ void tst_grid::manyTitles()
 void tst_grid::paintsAsToolkit_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char *c : {"as filled", "text changed", "column narrowed", "font", "colours"})
+    for (const char *c :
+         {"as filled", "text changed", "column narrowed", "font", "colours", "colours, scrolled"})
         QTest::newRow(c) << QString(c);
 }
 
 // The cells are painted from kept layouts and pictures: what the view shows
 // is pixel for pixel what the toolkit's own painting shows, in every state
 // a cell has (selected, focused, marked, flagged, greyed, elided), and still
-// after its text, its column's width, its font or the colours change.
+// after its text, its column's width, its font or the colours change, and
+// with the marked row's band scrolled to another height in the view.
 void tst_grid::paintsAsToolkit()
 {
     QFETCH(QString, change);
@@ -909,12 +911,23 @@ void tst_grid::paintsAsToolkit()
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < 7; ++c)
                 t->item(r, c)->setFont(font);
-    } else if (change == "colours") {
+    } else if (change.startsWith("colours")) {
         w->diaSett->radGridWhit->click(); // the light scheme
         QVERIFY(!w->gGridColoDark);
         w->fGridNext();
     }
     QCoreApplication::processEvents();
+    if (change.endsWith("scrolled")) {
+        // The band's picture kept four rows down, then the band at the top;
+        // no events between this and the comparison, so that the window's
+        // state (active or not) the pictures are kept for stays the same.
+        own->fCellDrop(); // room to keep them until then
+        t->scrollToTop();
+        QCOMPARE(t->rowViewportPosition(4), 4 * t->rowHeight(0));
+        t->viewport()->grab();
+        t->scrollToItem(t->item(4, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(t->rowViewportPosition(4), 0);
+    }
     const QImage shown = t->viewport()->grab().toImage();
     QVERIFY(own->fCellCoun() > 0);
     QVERIFY(own->fPictCoun() > 0);
@@ -923,13 +936,10 @@ void tst_grid::paintsAsToolkit()
     t->setItemDelegate(&stock);
     const QImage toolkit = t->viewport()->grab().toImage();
     t->setItemDelegate(own);
-    // Known: after a file read, the marked row's band in the other scheme
-    // comes out one step lighter in one pixel row than the toolkit paints it.
-    QEXPECT_FAIL("colours", "kept picture of a marker band off by one level", Continue);
     QCOMPARE(shown, toolkit);
     // Beyond the last column the view shows the table's own background.
     QCOMPARE(QColor(shown.pixel(shown.width() - 2, 5)),
-             QColor(change == "colours" ? w->gGridBack : QString("#222222")));
+             QColor(change.startsWith("colours") ? w->gGridBack : QString("#222222")));
 
     w->diaSett->radGridDark->click();
     QVERIFY(w->gGridColoDark);
