@@ -124,11 +124,14 @@ void webFeedPart::fPartJoin()
 void webFeedPart::fPartSend(const QString &sTitle)
 {
     sLast = sTitle;
-    for (auto it = hasDevi.begin(); it != hasDevi.end();) {
-        QWebSocket *pSock = it.key();
-        Device &d = it.value();
-        ++it; // the push may let the device go
-        fPartPush(pSock, d, sLast);
+    // A device whose peer is gone leaves within the push, and the table
+    // moves its entries when one is taken out: the devices are walked from
+    // a list of their own.
+    const QList<QWebSocket *> lisSock = hasDevi.keys();
+    for (QWebSocket *pSock : lisSock) {
+        const auto it = hasDevi.find(pSock);
+        if (it != hasDevi.end())
+            fPartPush(pSock, *it, sLast);
     }
 }
 
@@ -211,13 +214,14 @@ void webFeedPart::fPartDrop()
 void webFeedPart::fPartBeat()
 {
     const QString sBeat = QString::fromUtf8(feedBeat());
-    for (auto it = hasDevi.begin(); it != hasDevi.end();) {
-        QWebSocket *pSock = it.key();
-        Device &d = it.value();
-        ++it;
+    const QList<QWebSocket *> lisSock = hasDevi.keys(); // as in fPartSend
+    for (QWebSocket *pSock : lisSock) {
+        const auto it = hasDevi.find(pSock);
+        if (it == hasDevi.end())
+            continue;
         // A device behind keeps its title waiting; the beat only checks it.
-        if (d.bPend || pSock->bytesToWrite() >= kBehind)
-            fPartPush(pSock, d, sLast);
+        if (it->bPend || pSock->bytesToWrite() >= kBehind)
+            fPartPush(pSock, *it, sLast);
         else
             pSock->sendTextMessage(sBeat);
     }
