@@ -46,13 +46,54 @@ QByteArray fFeedPolicy(const QByteArray &sPage)
            + "'; connect-src ws: wss:; base-uri 'none'; form-action 'none'";
 }
 
-template <class F> void fFeedWait(QObject *pIn, F f)
-{
-    QMetaObject::invokeMethod(pIn, f, Qt::BlockingQueuedConnection);
-}
 } // namespace
 
 // ---------------------------------------------------------------- a share of the devices
+
+void webFeedPart::fPartWait(const std::function<void()> &fnDo)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mtxHand);
+        fnHand = fnDo;
+    }
+    QMetaObject::invokeMethod(this, "fPartCall", Qt::BlockingQueuedConnection);
+    // What the call wrote is read after it: taken through the same lock.
+    const std::lock_guard<std::mutex> lock(mtxHand);
+}
+
+void webFeedPart::fPartCall()
+{
+    const std::lock_guard<std::mutex> lock(mtxHand);
+    if (fnHand)
+        fnHand();
+    fnHand = nullptr;
+}
+
+void webFeedPart::fPartPost(const QString &sTitle)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mtxHand);
+        sNext = sTitle;
+        bNext = true;
+    }
+    QMetaObject::invokeMethod(this, "fPartNext", Qt::QueuedConnection);
+}
+
+void webFeedPart::fPartNext()
+{
+    // Titles stepped faster than this part sends them: the latest goes out,
+    // once; those between were never seen by anyone anyway.
+    QString sTitle;
+    {
+        const std::lock_guard<std::mutex> lock(mtxHand);
+        if (!bNext)
+            return;
+        sTitle = std::move(sNext);
+        sNext = QString();
+        bNext = false;
+    }
+    fPartSend(sTitle);
+}
 
 bool webFeedPart::fPartStar(int fd, const QByteArray &sPage, const QByteArray &sPolicy)
 {
@@ -124,11 +165,14 @@ void webFeedPart::fPartJoin()
 void webFeedPart::fPartSend(const QString &sTitle)
 {
     sLast = sTitle;
-    for (auto it = hasDevi.begin(); it != hasDevi.end();) {
-        QWebSocket *pSock = it.key();
-        Device &d = it.value();
-        ++it; // the push may let the device go
-        fPartPush(pSock, d, sLast);
+    // A device whose peer is gone leaves within the push, and the table
+    // moves its entries when one is taken out: the devices are walked from
+    // a list of their own.
+    const QList<QWebSocket *> lisSock = hasDevi.keys();
+    for (QWebSocket *pSock : lisSock) {
+        const auto it = hasDevi.find(pSock);
+        if (it != hasDevi.end())
+            fPartPush(pSock, *it, sLast);
     }
 }
 
@@ -211,13 +255,14 @@ void webFeedPart::fPartDrop()
 void webFeedPart::fPartBeat()
 {
     const QString sBeat = QString::fromUtf8(feedBeat());
-    for (auto it = hasDevi.begin(); it != hasDevi.end();) {
-        QWebSocket *pSock = it.key();
-        Device &d = it.value();
-        ++it;
+    const QList<QWebSocket *> lisSock = hasDevi.keys(); // as in fPartSend
+    for (QWebSocket *pSock : lisSock) {
+        const auto it = hasDevi.find(pSock);
+        if (it == hasDevi.end())
+            continue;
         // A device behind keeps its title waiting; the beat only checks it.
-        if (d.bPend || pSock->bytesToWrite() >= kBehind)
-            fPartPush(pSock, d, sLast);
+        if (it->bPend || pSock->bytesToWrite() >= kBehind)
+            fPartPush(pSock, *it, sLast);
         else
             pSock->sendTextMessage(sBeat);
     }
@@ -309,7 +354,6 @@ QString webFeedHost::fHostStar(quint16 iPort, const QByteArray &sPage, const QBy
     if (fdTry < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     ::close(fdTry);
-    const QString sText = QString::fromUtf8(sTitle);
     const QByteArray sPolicy = fFeedPolicy(sPage);
     for (webFeedPart *part : lisPart) {
         const int fd = fFeedListen(iPort, true);
@@ -319,8 +363,8 @@ QString webFeedHost::fHostStar(quint16 iPort, const QByteArray &sPage, const QBy
             return sWhy;
         }
         bool bDone = false;
-        fFeedWait(part, [&]() {
-            part->sLast = sText;
+        part->fPartWait([&]() {
+            part->sLast = QString::fromUtf8(sTitle); // its own, as in fHostSend
             bDone = part->fPartStar(fd, sPage, sPolicy);
         });
         if (!bDone) {
@@ -335,15 +379,14 @@ QString webFeedHost::fHostStar(quint16 iPort, const QByteArray &sPage, const QBy
 void webFeedHost::fHostStop()
 {
     for (webFeedPart *part : lisPart)
-        fFeedWait(part, [part]() { part->fPartDrop(); });
+        part->fPartWait([part]() { part->fPartDrop(); });
 }
 
 void webFeedHost::fHostSend(const QByteArray &sTitle)
 {
-    const QString sText = QString::fromUtf8(sTitle);
+    // Each part its own copy: no count of references shared between threads.
     for (webFeedPart *part : lisPart)
-        QMetaObject::invokeMethod(part, [part, sText]() { part->fPartSend(sText); },
-                                  Qt::QueuedConnection);
+        part->fPartPost(QString::fromUtf8(sTitle));
 }
 
 int webFeedHost::fHostDevices() const { return iAll.load(); }
@@ -352,6 +395,6 @@ qint64 webFeedHost::fHostWaiting() const
 {
     qint64 iSum = 0;
     for (webFeedPart *part : lisPart)
-        fFeedWait(part, [part, &iSum]() { iSum += part->fPartWaiting(); });
+        part->fPartWait([part, &iSum]() { iSum += part->fPartWaiting(); });
     return iSum;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 
 class QHttpServer;
 class QThread;
@@ -40,6 +42,12 @@ public:
     // A device hears at least this often, or knows the feed is gone.
     static constexpr int kBeatMs = 15000;
 
+    // From the GUI thread. A call or a title is handed over under a lock
+    // of the part's own rather than in the queued call itself: the thread
+    // checker sees that lock, not those of the toolkit.
+    void fPartWait(const std::function<void()> &fnDo); // runs it in the part; waits
+    void fPartPost(const QString &sTitle);  // the title on air changed; returns at once
+
     // In the part's thread:
     // Serves the page and the feed on the listening socket fd (taken over).
     bool fPartStar(int fd, const QByteArray &sPage, const QByteArray &sPolicy);
@@ -52,6 +60,14 @@ public:
     webFeedHost *pHost = nullptr;           // the host it belongs to
 
 private:
+    Q_INVOKABLE void fPartCall();           // runs what fPartWait handed over
+    Q_INVOKABLE void fPartNext();           // sends what fPartPost handed over
+
+    std::mutex mtxHand;                     // guards the three below
+    std::function<void()> fnHand;           // the call the GUI thread waits for
+    QString sNext;                          // the latest title not yet taken
+    bool bNext = false;                     // sNext waits
+
     struct Device
     {
         bool bPend = false;                 // the latest title waits for the buffer to drain

@@ -2,8 +2,9 @@
 // The web feed as a device sees it: the title on air as text at connection
 // and after every step, nothing that is not on air, no markup a title file
 // could slip in, nothing a device sends reaching the show, a device that
-// falls behind given the latest title and not a backlog, and the port
-// taken, refused and changed.
+// falls behind given the latest title and not a backlog, the port taken,
+// refused and changed, and the feed's threads under devices that come and
+// go, a port changed under them and the program closed on them.
 #include "Kelvo_diaButt.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_diaSkin.h"
@@ -22,6 +23,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebSocket>
+
+#include <vector>
 
 namespace {
 // A port nobody listens on now.
@@ -65,6 +68,52 @@ struct Device
     }
     QString fLast() const { return lisMess.isEmpty() ? QString("(none)") : fRead(lisMess.last()); }
 };
+
+// A device at the socket's level that reads when asked.
+struct RawDevice
+{
+    int fd = -1;
+    kelvofeed::Reader r;
+    QList<QByteArray> got;
+};
+
+// Gone without a goodbye: the feed learns it when it next writes.
+void fReset(int fd)
+{
+    const linger hard{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    ::close(fd);
+}
+
+// Reads until a message holding sMark came, or the connection closed.
+bool fReadTill(RawDevice &d, const QByteArray &sMark)
+{
+    QElapsedTimer t;
+    t.start();
+    while (d.got.isEmpty() || !d.got.last().contains(sMark)) {
+        if (t.elapsed() > 20000 || !kelvofeed::fRead(d.fd, d.r, d.got, 50))
+            return false;
+    }
+    return true;
+}
+
+// True once the server closed the connection (reads to its end).
+bool fClosed(int fd)
+{
+    kelvofeed::Reader r;
+    QList<QByteArray> got;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000)
+        if (!kelvofeed::fRead(fd, r, got, 50))
+            return true;
+    return false;
+}
+
+QByteArray fTitle(const QByteArray &sText)
+{
+    return "{\"lines\":[[{\"t\":\"" + sText + "\"}]]}";
+}
 } // namespace
 
 class tst_webfeed : public QObject
@@ -80,6 +129,9 @@ private slots:
     void portTakenAndChanged();
     void portTyped();
     void portFromSettings();
+    void comeAndGoWhileStepping();
+    void portChangedUnderDevices();
+    void closedWithDevices();
 
 private:
     void fPort(int iPort) { w->spiWebxPort->setValue(iPort); }
@@ -302,6 +354,118 @@ void tst_webfeed::portFromSettings()
     QCOMPARE(w->labWebxAddr->text(), w->fL("labWebxNone"));
     QFile::remove(w->fConfPath(1));
     iPort = iNew;
+}
+
+void tst_webfeed::comeAndGoWhileStepping()
+{
+    // Hundreds of devices, each round a burst of titles with half of them
+    // vanishing and new ones coming meanwhile: the feed writes to devices
+    // that are gone, and each of them leaves in the middle of a send.
+    iPort = fFreePort(); // the settings left the feed off
+    fPort(iPort);
+    QCOMPARE(w->gWebxBoun, iPort);
+    std::vector<RawDevice> devs(300);
+    for (RawDevice &d : devs) {
+        d.fd = kelvofeed::fOpen(iPort);
+        QVERIFY(d.fd >= 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(w->objWebx->fHostDevices(), int(devs.size()), 20000);
+    for (int iRound = 0; iRound < 4; ++iRound) {
+        for (int i = 0; i < 200; ++i)
+            w->objWebx->fHostSend(fTitle("burst " + QByteArray::number(i)));
+        std::vector<RawDevice> kept;
+        for (size_t i = 0; i < devs.size(); ++i) {
+            if (i % 2)
+                fReset(devs[i].fd);
+            else
+                kept.push_back(std::move(devs[i]));
+        }
+        for (int i = 0; i < 40; ++i) {
+            kept.emplace_back();
+            kept.back().fd = kelvofeed::fOpen(iPort);
+            QVERIFY(kept.back().fd >= 0);
+        }
+        devs = std::move(kept);
+        const QByteArray sMark = "round " + QByteArray::number(iRound);
+        w->objWebx->fHostSend(fTitle(sMark));
+        // Everyone still there ends on the last title; the gone are gone.
+        for (RawDevice &d : devs)
+            QVERIFY2(fReadTill(d, sMark), qPrintable(QString("device %1").arg(d.fd)));
+        QTRY_COMPARE_WITH_TIMEOUT(w->objWebx->fHostDevices(), int(devs.size()), 20000);
+    }
+    for (RawDevice &d : devs)
+        ::close(d.fd);
+    QTRY_COMPARE_WITH_TIMEOUT(w->objWebx->fHostDevices(), 0, 20000);
+}
+
+void tst_webfeed::portChangedUnderDevices()
+{
+    // The operator moves the feed while devices are on it: they are let go
+    // (a page reconnects by itself), the old port is free, the new one
+    // serves the title on air.
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "move.txt", "One\nTwo\n"));
+    fRow(1);
+    Device d1(iPort), d2(iPort);
+    RawDevice raw;
+    raw.fd = kelvofeed::fOpen(iPort);
+    QVERIFY(raw.fd >= 0);
+    QTRY_COMPARE(d1.fLast(), QString("One"));
+    QTRY_COMPARE(d2.fLast(), QString("One"));
+    QTRY_COMPARE(w->objWebx->fHostDevices(), 3);
+    const int iOld = iPort;
+    iPort = fFreePort();
+    fPort(iPort);
+    QCOMPARE(w->gWebxBoun, iPort);
+    QCOMPARE(w->objWebx->fHostDevices(), 0);
+    QTRY_COMPARE(d1.sock.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(d2.sock.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(fClosed(raw.fd));
+    ::close(raw.fd);
+    QTcpServer old;
+    QVERIFY(old.listen(QHostAddress::Any, quint16(iOld)));
+    fRow(2);
+    Device d3(iPort);
+    QTRY_COMPARE(d3.fLast(), QString("Two"));
+    QCOMPARE(w->objWebx->fHostDevices(), 1);
+}
+
+void tst_webfeed::closedWithDevices()
+{
+    // The program closes while devices listen, one is half way through its
+    // handshake and a step's title is on its way: every device is let go,
+    // and nothing is left running.
+    kelvotest::fLoad(w, kelvotest::fWrite(dir, "last.txt", "One\nTwo\n"));
+    fRow(1);
+    std::vector<RawDevice> devs(20);
+    for (RawDevice &d : devs) {
+        d.fd = kelvofeed::fOpen(iPort);
+        QVERIFY(d.fd >= 0);
+    }
+    QTRY_COMPARE(w->objWebx->fHostDevices(), int(devs.size()));
+    const int fdHalf = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(iPort));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(fdHalf, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    const QByteArray sHalf = "GET /feed HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n";
+    QCOMPARE(::send(fdHalf, sHalf.constData(), size_t(sHalf.size()), MSG_NOSIGNAL), sHalf.size());
+    for (int i = 0; i < 100; ++i)
+        w->objWebx->fHostSend(fTitle("closing " + QByteArray::number(i)));
+    fRow(2);
+    QPointer<webFeedHost> host = w->objWebx;
+    delete w;
+    w = nullptr;
+    QVERIFY(!host);
+    for (RawDevice &d : devs) {
+        QVERIFY(fClosed(d.fd));
+        ::close(d.fd);
+    }
+    QVERIFY(fClosed(fdHalf));
+    ::close(fdHalf);
+    // Nobody listens any more.
+    QTcpServer again;
+    QVERIFY(again.listen(QHostAddress::Any, quint16(iPort)));
 }
 
 KELVO_UI_TEST_MAIN(tst_webfeed)
