@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -254,6 +255,19 @@ void tst_audience::everyWindow_data()
         kelvotest::fAnswerModal("Yes");
         m->fFileDial();
     }) << Open([](winMain *m) { m->fFileDial(); }) << "";
+    // The phones' feed on a free port, then its address as a QR code.
+    QTest::newRow("phones' QR code") << Open([](winMain *m) {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const int iPort = probe.serverPort();
+        probe.close();
+        m->fWebxPort(iPort);
+        m->fWebxQrco();
+        QVERIFY(m->diaWebx);
+    }) << Open([](winMain *m) {
+        m->fWebxQrco();
+        m->fWebxPort(0);
+    }) << "";
     QTest::newRow("quit dialog") << Open([](winMain *m) { m->fWindExitDial(); }) << none
                                  << "Cancel";
     QTest::newRow("message box")
