@@ -40,22 +40,6 @@
 
 namespace {
 
-// Counts the paints of one widget.
-class PaintSpy : public QObject
-{
-public:
-    int paints = 0;
-    explicit PaintSpy(QWidget *w) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 QString fWriteSrt(const QString &dir, int titles)
 {
     const QString path = dir + QString("/titles_%1.srt").arg(titles);
@@ -98,7 +82,7 @@ int main(int argc, char **argv)
                 w.texRow1->width(), w.objRow1.outl, w.objRow1.rota,
                 w.diaGrid->isVisible() ? "showing" : "NOT showing", w.griText->currentRow());
 
-    PaintSpy spy(w.texRow1);
+    PaintSpy spy({w.texRow1});
     std::vector<double> show, all;
     int iLate = 0, iWrong = 0;
     for (int i = 0; i < iEdits; ++i) {
@@ -116,9 +100,9 @@ int main(int argc, char **argv)
             w.ediLine->selectAll();
             QTest::keyClicks(w.ediLine, sText);
             before = w.texRow1->pixmap().cacheKey();
-            spy.paints = 0;
+            spy.paints[0] = 0;
             app.fDone = [&]() {
-                return w.texRow1->pixmap().cacheKey() != before && spy.paints > 0;
+                return w.texRow1->pixmap().cacheKey() != before && spy.paints[0] > 0;
             };
             app.dShow = -1;
             app.pClock = &clock;

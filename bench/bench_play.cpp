@@ -23,6 +23,7 @@
 // (and the same on bench_playfloor 20), total over the titles printed.
 // Needs X (run under xvfb-run -s "-screen 0 1920x1080x24").
 #include "bench_show.h"
+#include "bench_titles.h"
 #include "Kelvo_diaGrid.h"
 #include "Kelvo_winMain.h"
 
@@ -51,11 +52,6 @@
 #include <vector>
 
 namespace {
-const char *const kWords[] = {"I",     "you",   "we",    "never", "said",   "that",  "the",
-                              "house", "is",    "on",    "fire",  "Where",  "were", "going",
-                              "now?",  "Don't", "look",  "back.", "Maybe",  "tomorrow", "it",
-                              "will",  "rain",  "again", "and",   "nobody", "knows", "why."};
-
 // Titles 600 ms apart from 1 s on, each shown for 500 ms: one or two lines
 // of 1 to 8 words, some in italics.
 QString fWriteTitles(const QString &dir, int titles)
@@ -65,21 +61,10 @@ QString fWriteTitles(const QString &dir, int titles)
     if (!file.open(QIODevice::WriteOnly))
         return {};
     quint32 seed = 4711;
-    auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) % quint32(n));
-    };
-    auto line = [&]() {
-        QString s;
-        for (int w = 1 + next(8); w > 0; --w)
-            s += QString(s.isEmpty() ? "" : " ") + kWords[next(int(std::size(kWords)))];
-        return s;
-    };
     QByteArray all;
     for (int i = 1; i <= titles; ++i) {
         const int in = 1000 + (i - 1) * 600;
-        const QString text = (next(5) == 0 ? "<i>" + line() + "</i>" : line())
-            + (next(2) == 0 ? "\n" + line() : QString());
+        const QString text = benchtitles::fTitle(i, false, seed).join("\n");
         all += QString("%1\n%2 --> %3\n%4\n\n")
                    .arg(i)
                    .arg(TimeCode::format(in), TimeCode::format(in + 500), text)

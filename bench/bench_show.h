@@ -29,6 +29,27 @@
 #include <functional>
 #include <vector>
 
+// Counts the paints of each display line.
+class PaintSpy : public QObject
+{
+public:
+    QList<QWidget *> lines;
+    QList<int> paints;
+    explicit PaintSpy(const QList<QWidget *> &l) : lines(l), paints(l.size(), 0)
+    {
+        for (QWidget *line : lines)
+            line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints[int(lines.indexOf(static_cast<QWidget *>(o)))];
+        return false;
+    }
+};
+
 // Lets the event loop run, and sleep when it has nothing to do, for iMs.
 inline void fIdle(int iMs)
 {

@@ -58,26 +58,6 @@ double fOpen(winMain &w, const QString &path)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Counts the paints of each display line.
-class PaintSpy : public QObject
-{
-public:
-    QList<QWidget *> lines;
-    QList<int> paints;
-    explicit PaintSpy(const QList<QWidget *> &l) : lines(l), paints(l.size(), 0)
-    {
-        for (QWidget *line : lines)
-            line->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints[int(lines.indexOf(static_cast<QWidget *>(o)))];
-        return false;
-    }
-};
 
 double fThreadCpuMs()
 {

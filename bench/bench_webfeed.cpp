@@ -163,25 +163,6 @@ int fDevices(int iPort, int iDevices, int iStalled, const QString &sOut)
 
 // ---------------------------------------------------------------- the program
 
-class PaintSpy : public QObject
-{
-public:
-    QList<QWidget *> lines;
-    QList<int> paints;
-    explicit PaintSpy(const QList<QWidget *> &l) : lines(l), paints(l.size(), 0)
-    {
-        for (QWidget *line : lines)
-            line->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints[int(lines.indexOf(static_cast<QWidget *>(o)))];
-        return false;
-    }
-};
 
 // One key Down, timed until its lines are on screen.
 double fStep(BenchApp &app, winMain &w, PaintSpy &spy, qint64 &iMono)
