@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,6 +42,25 @@ public:
             line->installEventFilter(this);
     }
 
+    // A step begins: the lines' pictures remembered, their paints forgotten.
+    void fArm()
+    {
+        keys.clear();
+        for (QWidget *l : lines)
+            keys.append(static_cast<QLabel *>(l)->pixmap().cacheKey());
+        std::fill(paints.begin(), paints.end(), 0);
+    }
+    // Every shown line whose picture changed since fArm has been painted.
+    bool fPainted() const
+    {
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines[k]->isVisible()
+                && static_cast<QLabel *>(lines[k])->pixmap().cacheKey() != keys[k]
+                && paints[k] == 0)
+                return false;
+        return true;
+    }
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -48,6 +68,9 @@ protected:
             ++paints[int(lines.indexOf(static_cast<QWidget *>(o)))];
         return false;
     }
+
+private:
+    QList<qint64> keys;
 };
 
 // Lets the event loop run, and sleep when it has nothing to do, for iMs.

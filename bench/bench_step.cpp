@@ -78,19 +78,8 @@ struct Step
 __attribute__((noinline)) Step fStep(BenchApp &app, winMain &w, PaintSpy &spy)
 {
     Step s;
-    QList<qint64> before;
-    for (QWidget *l : spy.lines)
-        before.append(static_cast<QLabel *>(l)->pixmap().cacheKey());
-    std::fill(spy.paints.begin(), spy.paints.end(), 0);
-    // Every line whose picture changed has been painted since.
-    app.fDone = [&]() {
-        for (int k = 0; k < spy.lines.size(); ++k)
-            if (spy.lines[k]->isVisible()
-                && static_cast<QLabel *>(spy.lines[k])->pixmap().cacheKey() != before[k]
-                && spy.paints[k] == 0)
-                return false;
-        return true;
-    };
+    spy.fArm();
+    app.fDone = [&]() { return spy.fPainted(); };
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.winWind;
 
     const double dCpu0 = fThreadCpuMs();

@@ -167,18 +167,8 @@ int fDevices(int iPort, int iDevices, int iStalled, const QString &sOut)
 // One key Down, timed until its lines are on screen.
 double fStep(BenchApp &app, winMain &w, PaintSpy &spy, qint64 &iMono)
 {
-    QList<qint64> before;
-    for (QWidget *l : spy.lines)
-        before.append(static_cast<QLabel *>(l)->pixmap().cacheKey());
-    std::fill(spy.paints.begin(), spy.paints.end(), 0);
-    app.fDone = [&]() {
-        for (int k = 0; k < spy.lines.size(); ++k)
-            if (spy.lines[k]->isVisible()
-                && static_cast<QLabel *>(spy.lines[k])->pixmap().cacheKey() != before[k]
-                && spy.paints[k] == 0)
-                return false;
-        return true;
-    };
+    spy.fArm();
+    app.fDone = [&]() { return spy.fPainted(); };
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.winWind;
     QElapsedTimer clock;
     app.dShow = -1;
