@@ -3,6 +3,7 @@
 
 // The offscreen platform's virtual screens, changed while a test runs.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QPair>
 #include <QRect>
 #include <QScreen>
+#include <QWidget>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -36,6 +38,20 @@ inline bool fScreens(const QList<QPair<QString, QRect>> &screens)
     // The toolkit hears of them now; the program follows in its own time.
     QWindowSystemInterface::flushWindowSystemEvents();
     return QGuiApplication::screens().size() == screens.size();
+}
+
+// Every part of the program that can stand on a screen: the background's
+// children and every window of its own.
+inline QList<QWidget *> fParts(QWidget *pBack)
+{
+    QList<QWidget *> parts;
+    for (QObject *o : pBack->children())
+        if (o->isWidgetType())
+            parts << static_cast<QWidget *>(o);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (!parts.contains(top))
+            parts << top;
+    return parts;
 }
 
 // A rectangle as "x,y wxh", for messages.

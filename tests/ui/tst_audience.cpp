@@ -113,13 +113,7 @@ bool tst_audience::fChoose(const QString &sName)
 QStringList tst_audience::fOff(const QRect &oper, const QRect &audi) const
 {
     QStringList off;
-    QList<QWidget *> parts;
-    for (QObject *o : w->winWind->children())
-        if (o->isWidgetType())
-            parts << static_cast<QWidget *>(o);
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (!parts.contains(top))
-            parts << top;
+    const QList<QWidget *> parts = kelvotest::fParts(w->winWind);
     for (QWidget *p : std::as_const(parts)) {
         if (!p->isVisible() || p == w->winAudi || p->windowType() == Qt::Popup ||
             p->windowType() == Qt::ToolTip)

@@ -118,13 +118,7 @@ void tst_screen::showOnAir()
 QStringList tst_screen::fOff() const
 {
     const QRect screen(0, 0, w->objWind.widt, w->objWind.heig);
-    QList<QWidget *> parts;
-    for (QObject *o : w->winWind->children())
-        if (o->isWidgetType())
-            parts << static_cast<QWidget *>(o);
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (!parts.contains(top))
-            parts << top;
+    const QList<QWidget *> parts = kelvotest::fParts(w->winWind);
     QStringList off;
     for (QWidget *p : std::as_const(parts)) {
         if (!p->isVisible() || p == w->winFram)
